@@ -1,0 +1,1 @@
+kickabout_benchmark(physics_bench ${CMAKE_CURRENT_LIST_DIR}/physics_bench.cpp)

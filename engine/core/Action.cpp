@@ -1,0 +1,19 @@
+// Calling bound operations.
+#include "engine/core/Action.h"
+
+#include "engine/core/Component.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace eng {
+
+void ActionList::Invoke() const {
+    for (const ActionBinding& b : bindings) {
+        Component* c = b.target.Get();
+        if (!c) continue;
+        const ComponentType* type = ComponentRegistry::Find(c->TypeName());
+        if (const auto* op = type ? type->FindOperation(b.operation) : nullptr) op->call(*c);
+    }
+    for (const auto& fn : listeners_) fn();
+}
+
+}  // namespace eng

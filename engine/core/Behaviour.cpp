@@ -1,0 +1,59 @@
+// Enabling, and the behaviour's handles on the scheduler.
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace eng {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (!IsAlive() || !created_ || !Owner().ActiveInHierarchy()) return;
+    World& world = Owner().GetWorld();
+    if (enabled) world.Activate(*this);
+    else world.Deactivate(*this, false);
+}
+
+bool Behaviour::IsActiveAndEnabled() const { return enabled_ && IsAlive() && Owner().ActiveInHierarchy(); }
+
+SequenceId Behaviour::StartSequence(Sequence sequence) {
+    // A sequence on an object that is not in the scene would never be stopped by its owner.
+    if (!IsAlive() || !Owner().ActiveInHierarchy()) return 0;
+    return Engine::Current().GetScheduler().Start(*this, std::move(sequence));
+}
+
+void Behaviour::StopSequence(SequenceId id) { Engine::Current().GetScheduler().Stop(id); }
+
+void Behaviour::StopAllSequences() { Engine::Current().GetScheduler().StopSequencesOf(*this); }
+
+void Behaviour::CallLater(std::string_view name, float seconds, std::function<void()> operation) {
+    if (!IsAlive()) return;
+    Engine& e = Engine::Current();
+    int64_t due = e.GetClock().Ticks() + Clock::ToTicks(seconds);
+    e.GetScheduler().CallLater(*this, name, due, std::move(operation));
+}
+
+void Behaviour::CallLater(std::string_view name, float seconds) {
+    const ComponentType* type = ComponentRegistry::Find(TypeName());
+    const ComponentType::Operation* op = type ? type->FindOperation(name) : nullptr;
+    if (!op) {
+        Log::Error(std::string("CallLater: ") + TypeName() + " has no operation " + std::string(name));
+        return;
+    }
+    auto fn = op->call;
+    CallLater(name, seconds, [this, fn] { fn(*this); });
+}
+
+void Behaviour::CancelCalls(std::string_view name) { Engine::Current().GetScheduler().CancelCalls(*this, name); }
+
+void Behaviour::CancelAllCalls() { Engine::Current().GetScheduler().CancelAllCalls(*this); }
+
+bool Behaviour::IsCallPending(std::string_view name) const {
+    return Engine::Current().GetScheduler().IsCallPending(*this, name);
+}
+
+}  // namespace eng

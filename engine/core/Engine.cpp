@@ -1,0 +1,172 @@
+// The frame function, written once.
+//
+// One frame, in this order:
+//  1. Read input: this frame's key, touch and joystick states; interface buttons take their
+//     presses and releases.
+//  2. First-frame hooks of behaviours created or enabled since the last frame, in creation order.
+//  3. Physics: the scaled frame time goes into an accumulator; for each whole 0.02 s step:
+//     physics-step hooks, one simulation step, then trigger and collision hooks. At most
+//     maxPhysicsStepsPerFrame steps; with time scale 0 none run.
+//  4. Frame hooks, in creation order.
+//  5. Timed sequences and delayed calls whose time has come.
+//  6. Animation: every playing clip advances by the scaled frame time times its speed.
+//  7. Late-frame hooks (camera follow).
+//  8. Destroy what was marked during the frame.
+//  9. Draw: the 3D view, then the interface (interface-pass hooks, then the retained elements).
+// 10. A scene load requested during the frame takes effect.
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/animation/Animation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Interface.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+
+namespace eng {
+
+namespace {
+Engine*& CurrentSlot() {
+    static Engine* current = nullptr;
+    return current;
+}
+}  // namespace
+
+Engine& Engine::Current() {
+    assert(CurrentSlot() && "no engine is running");
+    return *CurrentSlot();
+}
+
+Engine* Engine::CurrentOrNull() { return CurrentSlot(); }
+
+Engine::Engine(EngineOptions options)
+    : options_(options), screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
+    previous_ = CurrentSlot();
+    CurrentSlot() = this;
+    Random::Seed(options_.seed);
+    world_ = std::make_unique<World>(scheduler_);
+    animation_ = std::make_unique<AnimationSystem>();
+    interface_ = std::make_unique<Interface>();
+    physics_ = std::make_unique<PhysicsSystem>();
+    audio_ = std::make_unique<AudioSystem>(!options_.headless && options_.audioDevice);
+}
+
+Engine::~Engine() {
+    // Objects go first: their components unregister from the systems below.
+    world_.reset();
+    interface_.reset();
+    animation_.reset();
+    physics_.reset();
+    audio_.reset();
+    CurrentSlot() = previous_;
+}
+
+void Engine::SetScreenSize(int width, int height) {
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+}
+
+void Engine::RunFrame(double realSeconds) {
+    World& world = *world_;
+    if (!(realSeconds >= 0) || !std::isfinite(realSeconds)) realSeconds = 0;
+    clock_.BeginFrame(std::min(realSeconds, options_.maxFrameSeconds));
+
+    // 1. Input.
+    input_.BeginFrame(clock_.RealSeconds());
+    interface_->ProcessInput(input_, screenWidth_, screenHeight_);
+
+    // 2. First frames.
+    world.RunFirstFrameHooks();
+
+    // 3. Physics.
+    physicsAccumulator_ += clock_.FrameTicks();
+    int steps = 0;
+    while (physicsAccumulator_ >= Clock::FixedStepTicks) {
+        if (steps == options_.maxPhysicsStepsPerFrame) {
+            // Too far behind: drop the backlog rather than spiral.
+            physicsAccumulator_ = 0;
+            break;
+        }
+        physicsAccumulator_ -= Clock::FixedStepTicks;
+        ++steps;
+        clock_.EnterPhysicsStep(clock_.Ticks() - physicsAccumulator_);
+        world.RunPhysicsStepHooks();
+        for (const PhysicsEvent& e : physics_->Step(Clock::FixedStep)) {
+            if (!e.self || !e.other || !e.self->IsAlive() || !e.other->IsAlive()) continue;
+            GameObject& self = e.self->Owner();
+            switch (e.kind) {
+                case PhysicsEvent::Kind::TriggerEnter: world.DispatchTrigger(self, World::TriggerPhase::Enter, *e.other); break;
+                case PhysicsEvent::Kind::TriggerStay: world.DispatchTrigger(self, World::TriggerPhase::Stay, *e.other); break;
+                case PhysicsEvent::Kind::TriggerExit: world.DispatchTrigger(self, World::TriggerPhase::Exit, *e.other); break;
+                case PhysicsEvent::Kind::CollisionEnter: {
+                    Collision c;
+                    c.other = e.other;
+                    c.contacts = e.contacts;
+                    c.relativeVelocity = e.relativeVelocity;
+                    world.DispatchCollision(self, c);
+                    break;
+                }
+            }
+        }
+        clock_.LeavePhysicsStep();
+    }
+
+    // 4. Frame hooks.
+    world.RunFrameHooks();
+
+    // 5. Sequences and delayed calls.
+    scheduler_.RunDue(clock_.Ticks(), clock_.Frame());
+
+    // 6. Animation.
+    animation_->Advance(clock_.DeltaTime());
+
+    // 7. Late frame.
+    world.RunLateFrameHooks();
+
+    // 8. Destroy.
+    world.Sweep();
+
+    // 9. Draw.
+    if (drawView_) drawView_();
+    interface_->BeginPass();
+    world.RunInterfaceHooks();
+
+    audio_->Update(realSeconds);
+
+    // 10. Scene load.
+    if (scenes_.HasPendingLoad() && !scenes_.ApplyPendingLoad(world)) failed_ = true;
+
+    if (afterFrame_) afterFrame_();
+}
+
+void Engine::StepFrames(int frames) {
+    for (int i = 0; i < frames && !failed_; ++i) RunFrame(options_.fixedFrameSeconds);
+}
+
+void Engine::StepSeconds(double seconds) {
+    int frames = static_cast<int>(std::llround(seconds / options_.fixedFrameSeconds));
+    StepFrames(frames);
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == appPaused_) return;
+    appPaused_ = paused;
+    if (paused) input_.ReleaseAll();
+    world_->DispatchApplicationPaused(paused);
+}
+
+int Screen::Width() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->ScreenWidth() : 1280;
+}
+int Screen::Height() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->ScreenHeight() : 720;
+}
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+// The engine: owns the clock, the world, the scheduler, input, scenes and the subsystems, and
+// runs the frame. One engine is active per process at a time (Engine::Current()).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+
+namespace eng {
+
+class PhysicsSystem;
+class AudioSystem;
+class AnimationSystem;
+class PrefStore;
+class Interface;
+
+struct EngineOptions {
+    // Headless: no window, no sound device, a fixed frame time so runs repeat.
+    bool headless = true;
+    double fixedFrameSeconds = 1.0 / 60.0;
+    // A measured frame longer than this (a stall, a debugger) counts as this long.
+    double maxFrameSeconds = 0.1;
+    // Catch-up cap: physics steps in one frame.
+    int maxPhysicsStepsPerFrame = 8;
+    uint32_t seed = 0;
+    bool audioDevice = false;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    const EngineOptions& Options() const { return options_; }
+    Clock& GetClock() { return clock_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    World& GetWorld() { return *world_; }
+    InputState& GetInput() { return input_; }
+    SceneManager& GetScenes() { return scenes_; }
+    PhysicsSystem& GetPhysics() { return *physics_; }
+    AudioSystem& GetAudio() { return *audio_; }
+    AnimationSystem& GetAnimation() { return *animation_; }
+    Interface& GetInterface() { return *interface_; }
+
+    // Phase 9's 3D view; the renderer installs it, headless runs leave it empty.
+    void SetDrawView(std::function<void()> draw) { drawView_ = std::move(draw); }
+    // Called after phase 10 of every frame (tools: the headless report, screenshots).
+    void SetAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
+
+    // One frame of `realSeconds` (clamped to maxFrameSeconds), in the order written at the top
+    // of Engine.cpp.
+    void RunFrame(double realSeconds);
+    // Frames of the fixed headless frame time.
+    void StepFrames(int frames);
+    // As many fixed frames as it takes for `seconds` of real time to pass.
+    void StepSeconds(double seconds);
+
+    // The application lost or regained the foreground: raises the paused / resumed hooks.
+    void SetApplicationPaused(bool paused);
+
+    // Something the game cannot run past (a scene file that does not load): the loop stops and
+    // the program exits non-zero.
+    bool Failed() const { return failed_; }
+
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+
+private:
+    EngineOptions options_;
+    Clock clock_;
+    Scheduler scheduler_;
+    std::unique_ptr<World> world_;
+    InputState input_;
+    SceneManager scenes_;
+    std::unique_ptr<PhysicsSystem> physics_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<Interface> interface_;
+    std::function<void()> drawView_;
+    std::function<void()> afterFrame_;
+    int64_t physicsAccumulator_ = 0;
+    bool failed_ = false;
+    bool appPaused_ = false;
+    int screenWidth_;
+    int screenHeight_;
+    Engine* previous_ = nullptr;
+};
+
+// The screen size in pixels.
+class Screen {
+public:
+    static int Width();
+    static int Height();
+};
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+// Game objects and the component base.
+#include "engine/core/GameObject.h"
+
+#include <cstring>
+
+#include "engine/core/World.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace eng {
+
+namespace detail {
+GameObject*& ConstructingOwner() {
+    static GameObject* owner = nullptr;
+    return owner;
+}
+}  // namespace detail
+
+Component::Component() : owner_(detail::ConstructingOwner()) {}
+
+Transform& Component::GetTransform() const { return owner_->transform; }
+
+const char* Component::TypeName() const { return ComponentRegistry::NameOf(typeid(*this)); }
+
+GameObject::GameObject(World& world, std::string n) : name(std::move(n)), transform(*this), world_(&world) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform; t; t = t->Parent())
+        if (!t->Owner().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    bool was = ActiveInHierarchy();
+    activeSelf_ = active;
+    bool now = ActiveInHierarchy();
+    if (was != now && IsAlive()) world_->ActivityChanged(*this, now);
+}
+
+Component* GameObject::GetComponentByName(std::string_view typeName) const {
+    for (const auto& c : components_)
+        if (c->IsAlive() && typeName == c->TypeName()) return c.get();
+    return nullptr;
+}
+
+void GameObject::Adopt(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.owner_ = this;
+    components_.push_back(std::move(c));
+    world_->Adopted(ref);
+}
+
+}  // namespace eng

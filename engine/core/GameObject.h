@@ -1,0 +1,101 @@
+// A game object: name, tag, active flag, transform, parent and children, and its components.
+// Objects are owned by the World; everything else holds Ref<GameObject>.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class World;
+
+class GameObject final : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag;
+    Transform transform;
+
+    World& GetWorld() const { return *world_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    // Active in the scene: this object and all its ancestors are active.
+    bool ActiveInHierarchy() const;
+    // Runs enabled / disabled hooks for every behaviour whose activity changes, and stops the
+    // timed sequences of those that stop being active.
+    void SetActive(bool active);
+
+    bool IsPersistent() const { return persistent_; }
+    // Creation order in the world; find-by-tag and every hook walk objects in this order.
+    uint64_t Serial() const { return serial_; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // This object's or a descendant's component, depth first; inactive children are skipped
+    // unless includeInactive.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (Transform* c : transform.Children()) {
+            GameObject& child = c->Owner();
+            if (!child.IsAlive() || (!includeInactive && !child.ActiveSelf())) continue;
+            if (auto* t = child.GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    // A component by its registered type name.
+    Component* GetComponentByName(std::string_view typeName) const;
+
+    // Adds a component; its created hook runs at once if the object is active in the scene
+    // (scene loading defers hooks until every object of the scene exists).
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        GameObject*& slot = detail::ConstructingOwner();
+        GameObject* previous = slot;
+        slot = this;
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        slot = previous;
+        T& ref = *owned;
+        Adopt(std::move(owned));
+        return ref;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class World;
+    void Adopt(std::unique_ptr<Component> c);
+
+    World* world_;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+    uint64_t serial_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+
+}  // namespace eng

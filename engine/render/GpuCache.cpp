@@ -1,0 +1,156 @@
+// Uploading meshes and textures, and freeing what is no longer drawn.
+#include "engine/render/GpuCache.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+namespace {
+// About five seconds at 60 frames a second.
+constexpr uint64_t kUnusedFrames = 300;
+}  // namespace
+
+GpuCache::~GpuCache() { Release(); }
+
+void GpuCache::Release() {
+    for (auto& [m, e] : meshes_) {
+        glDeleteVertexArrays(1, &e.vao);
+        glDeleteBuffers(1, &e.vbo);
+        glDeleteBuffers(1, &e.ibo);
+    }
+    meshes_.clear();
+    for (auto& [n, e] : textures_) glDeleteTextures(1, &e.id);
+    textures_.clear();
+    if (white_) glDeleteTextures(1, &white_);
+    white_ = 0;
+}
+
+void GpuCache::BeginFrame() {
+    ++frame_;
+    // The map is keyed by address: an entry whose mesh is gone is never looked at again and
+    // only waits here to be freed.
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastFrame > kUnusedFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastFrame > kUnusedFrames) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const GpuCache::MeshEntry* GpuCache::GetMesh(const Mesh& mesh, RenderStats& stats) {
+    if (mesh.indices.size() < 3 || mesh.vertices.empty()) return nullptr;
+    MeshEntry& e = meshes_[&mesh];
+    e.lastFrame = frame_;
+    if (e.vao && e.version == mesh.Version()) return &e;
+
+    const size_t n = mesh.vertices.size();
+    std::vector<float> data(n * kVertexFloats);
+    Vec3 lo = mesh.vertices[0], hi = mesh.vertices[0];
+    for (size_t i = 0; i < n; ++i) {
+        float* v = &data[i * kVertexFloats];
+        const Vec3& p = mesh.vertices[i];
+        const Vec3 nrm = i < mesh.normals.size() ? mesh.normals[i] : Vec3{};
+        const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{};
+        const float w = i < mesh.motionWeights.size() ? mesh.motionWeights[i] : 0.0f;
+        const float values[kVertexFloats] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, uv.x, uv.y, c.r, c.g, c.b, c.a, w};
+        std::copy(std::begin(values), std::end(values), v);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    e.centre = (lo + hi) * 0.5f;
+    e.radius = 0;
+    for (const Vec3& p : mesh.vertices) e.radius = std::max(e.radius, (p - e.centre).SqrLength());
+    e.radius = std::sqrt(e.radius);
+
+    // Indices past the vertex array would read outside the buffer: such triangles are dropped.
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.indices.size());
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        if (a < n && b < n && c < n) indices.insert(indices.end(), {a, b, c});
+    }
+
+    if (!e.vao) {
+        glGenVertexArrays(1, &e.vao);
+        glGenBuffers(1, &e.vbo);
+        glGenBuffers(1, &e.ibo);
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+        const GLsizei stride = kVertexFloats * sizeof(float);
+        const int sizes[] = {3, 3, 2, 4, 1};
+        size_t offset = 0;
+        for (GLuint a = 0; a < 5; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
+            offset += static_cast<size_t>(sizes[a]);
+        }
+    } else {
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    }
+    // A mesh that changes every frame (the net) is better off in a stream buffer.
+    const GLenum usage = e.version ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), usage);
+    glBindVertexArray(0);
+    e.indexCount = static_cast<int>(indices.size());
+    e.version = mesh.Version();
+    ++stats.uploads;
+    return e.indexCount ? &e : nullptr;
+}
+
+unsigned GpuCache::GetTexture(std::string_view name, RenderStats& stats) {
+    if (name.empty()) return 0;
+    const TextureLibrary::Entry lib = TextureLibrary::FindEntry(name);
+    if (!lib.image) return 0;
+    TextureEntry& e = textures_[std::string(name)];
+    e.lastFrame = frame_;
+    if (e.id && e.version == lib.version) return e.id;
+    if (!e.id) glGenTextures(1, &e.id);
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, lib.image->width, lib.image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 lib.image->rgba.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Mip-maps keep a texture smooth when it is drawn smaller than it is (distant kits, a
+    // small window); the samplers choose the filtering and the wrapping.
+    glGenerateMipmap(GL_TEXTURE_2D);
+    e.version = lib.version;
+    ++stats.uploads;
+    return e.id;
+}
+
+unsigned GpuCache::White() {
+    if (!white_) {
+        const uint8_t px[4] = {255, 255, 255, 255};
+        glGenTextures(1, &white_);
+        glBindTexture(GL_TEXTURE_2D, white_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return white_;
+}
+
+}  // namespace eng

@@ -1,0 +1,627 @@
+// One camera's view: flat-shaded meshes under a directional light, instanced crowds, flat and
+// blob shadows on the ground, see-through meshes last.
+#include "engine/render/SceneDrawer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlResources.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+
+// Shared by the plain and the instanced program (INSTANCED defined).
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aWeight;
+#ifdef INSTANCED
+layout(location = 5) in vec4 iPosYaw;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec2 iScalePhase;
+uniform float uTime;
+uniform float uMotion;
+uniform float uMotionSpeed;
+#endif
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform mat4 uViewProj;
+uniform vec2 uUvOffset;
+uniform vec2 uUvScale;
+// Flat shadows: every vertex slides along the light onto the ground plane.
+uniform int uShadowPass;
+uniform vec3 uShadowDir;
+uniform float uGround;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec3 p = aPos;
+    vec3 n = aNormal;
+    vec4 col = aColor;
+#ifdef INSTANCED
+    // The motion cycle: a hop for the whole figure once the motion is lively, hands that rise
+    // and wave with it, and a slight sway at any motion.
+    float cycle = uTime * uMotionSpeed + iScalePhase.y;
+    float swing = sin(cycle * 6.2831853);
+    float lively = clamp(uMotion * 2.0 - 1.0, 0.0, 1.0);
+    float arms = clamp(uMotion * 2.0, 0.0, 1.0);
+    p.y += lively * 0.3 * max(swing, 0.0);
+    p.y += aWeight * arms * (0.9 + 0.3 * sin(cycle * 12.5663706));
+    p.x += aPos.y * 0.05 * min(uMotion * 5.0, 1.0) * sin(cycle * 3.1415927);
+    float yaw = radians(iPosYaw.w);
+    float c = cos(yaw), s = sin(yaw);
+    p *= iScalePhase.x;
+    p = vec3(c * p.x + s * p.z, p.y, -s * p.x + c * p.z) + iPosYaw.xyz;
+    n = vec3(c * n.x + s * n.z, n.y, -s * n.x + c * n.z);
+    col *= iColor;
+#endif
+    vec4 world = uModel * vec4(p, 1.0);
+    if (uShadowPass == 1) {
+        world.xyz -= uShadowDir * ((world.y - uGround) / uShadowDir.y);
+        world.y = uGround;
+    }
+    vWorld = world.xyz;
+    vNormal = uNormalMat * n;
+    vUv = aUv * uUvScale + uUvOffset;
+    vColor = col;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLitFragment = R"(
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uLit;
+uniform int uSmooth;
+uniform int uShadowPass;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    if (uShadowPass == 1) {
+        fragColor = uColor;
+        return;
+    }
+    vec4 base = texture(uTex, vUv) * vColor * uColor;
+    vec3 rgb = base.rgb;
+    if (uLit == 1) {
+        vec3 n;
+        if (uSmooth == 1) {
+            n = normalize(vNormal);
+            if (!gl_FrontFacing) n = -n;
+        } else {
+            // The face's own normal, turned to the viewer: every triangle shades flat.
+            n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+            if (dot(n, uEye - vWorld) < 0.0) n = -n;
+        }
+        float d = max(dot(n, -uLightDir), 0.0);
+        rgb = base.rgb * (uAmbient + uLightColor * d);
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+// Soft discs on the ground, one instance each: centre x, ground y, centre z, radius; opacity.
+const char* kBlobVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iBlob;
+layout(location = 2) in float iAlpha;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out float vAlpha;
+void main() {
+    vCorner = aCorner;
+    vAlpha = iAlpha;
+    vec3 world = vec3(iBlob.x + aCorner.x * iBlob.w, iBlob.y, iBlob.z + aCorner.y * iBlob.w);
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* kBlobFragment = R"(
+in vec2 vCorner;
+in float vAlpha;
+out vec4 fragColor;
+void main() {
+    float d = length(vCorner);
+    float a = vAlpha * (1.0 - smoothstep(0.35, 1.0, d));
+    if (a <= 0.003) discard;
+    fragColor = vec4(0.0, 0.0, 0.0, a);
+}
+)";
+
+struct LitUniforms {
+    int model, normalMat, viewProj, uvOffset, uvScale, shadowPass, shadowDir, ground;
+    int tex, color, lightDir, lightColor, ambient, eye, lit, smooth;
+    int time, motion, motionSpeed;
+    void Find(const GlProgram& p) {
+        model = p.Uniform("uModel");
+        normalMat = p.Uniform("uNormalMat");
+        viewProj = p.Uniform("uViewProj");
+        uvOffset = p.Uniform("uUvOffset");
+        uvScale = p.Uniform("uUvScale");
+        shadowPass = p.Uniform("uShadowPass");
+        shadowDir = p.Uniform("uShadowDir");
+        ground = p.Uniform("uGround");
+        tex = p.Uniform("uTex");
+        color = p.Uniform("uColor");
+        lightDir = p.Uniform("uLightDir");
+        lightColor = p.Uniform("uLightColor");
+        ambient = p.Uniform("uAmbient");
+        eye = p.Uniform("uEye");
+        lit = p.Uniform("uLit");
+        smooth = p.Uniform("uSmooth");
+        time = p.Uniform("uTime");
+        motion = p.Uniform("uMotion");
+        motionSpeed = p.Uniform("uMotionSpeed");
+    }
+};
+
+constexpr int kInstanceFloats = 10;  // position, yaw; colour; scale, phase
+constexpr int kBlobFloats = 5;
+// Shadows lie this far above the ground they fall on, with a depth offset, so they neither
+// fight the ground for depth nor float visibly.
+constexpr float kShadowLift = 0.01f;
+constexpr float kShadowAlpha = 0.35f;
+constexpr uint64_t kUnusedFrames = 300;
+
+struct Plane {
+    Vec3 n;
+    float d;
+};
+
+// The six planes of the view volume, from the combined matrix (inside: dot(n, p) + d >= 0).
+void FrustumPlanes(const Mat4& m, Plane out[6]) {
+    for (int i = 0; i < 3; ++i)
+        for (int sign = -1; sign <= 1; sign += 2) {
+            Vec3 n{m.At(3, 0) + static_cast<float>(sign) * m.At(i, 0), m.At(3, 1) + static_cast<float>(sign) * m.At(i, 1),
+                   m.At(3, 2) + static_cast<float>(sign) * m.At(i, 2)};
+            float d = m.At(3, 3) + static_cast<float>(sign) * m.At(i, 3);
+            const float len = n.Length();
+            if (len > 0) {
+                n = n / len;
+                d /= len;
+            }
+            out[i * 2 + (sign > 0 ? 1 : 0)] = {n, d};
+        }
+}
+
+bool SphereVisible(const Plane planes[6], const Vec3& c, float r) {
+    for (int i = 0; i < 6; ++i)
+        if (Dot(planes[i].n, c) + planes[i].d < -r) return false;
+    return true;
+}
+
+// The normal matrix (rotation times inverse scale), column-major 3 x 3.
+void NormalMatrix(const Quat& q, const Vec3& s, float out[9]) {
+    auto inv = [](float v) { return std::fabs(v) > 1e-8f ? 1.0f / v : 0.0f; };
+    const Vec3 cols[3] = {q * Vec3{inv(s.x), 0, 0}, q * Vec3{0, inv(s.y), 0}, q * Vec3{0, 0, inv(s.z)}};
+    for (int c = 0; c < 3; ++c) {
+        out[c * 3 + 0] = cols[c].x;
+        out[c * 3 + 1] = cols[c].y;
+        out[c * 3 + 2] = cols[c].z;
+    }
+}
+
+struct DrawItem {
+    const GpuCache::MeshEntry* mesh;
+    Mat4 model;
+    float normalMat[9];
+    Color color;
+    const Material* material;
+    bool smooth;
+    bool castsShadow;
+    bool meshVisible;
+    Vec3 worldCentre;
+    float worldRadius;
+    float distance;
+};
+
+}  // namespace
+
+struct SceneDrawer::Impl {
+    GlProgram lit, instanced, blob;
+    LitUniforms litU{}, instU{};
+    int blobViewProj = -1;
+    unsigned blobVao = 0, blobQuad = 0, blobInstances = 0;
+    unsigned repeatSampler = 0;
+
+    struct InstanceEntry {
+        unsigned vao = 0, buffer = 0;
+        unsigned meshVbo = 0;
+        uint64_t version = 0;
+        int count = 0;
+        uint64_t lastFrame = 0;
+    };
+    std::unordered_map<const InstancedMesh*, InstanceEntry> instances;
+    uint64_t frame = 0;
+
+    std::vector<DrawItem> opaque, transparent;
+    std::vector<float> blobData;
+
+    void SetCamera(const LitUniforms& u, const Mat4& viewProj, const Vec3& eye, const Vec3& lightDir, const Color& lightColor,
+                   const Color& ambient) {
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
+        glUniform3f(u.eye, eye.x, eye.y, eye.z);
+        glUniform3f(u.lightDir, lightDir.x, lightDir.y, lightDir.z);
+        glUniform3f(u.lightColor, lightColor.r, lightColor.g, lightColor.b);
+        glUniform3f(u.ambient, ambient.r, ambient.g, ambient.b);
+        glUniform1i(u.tex, 0);
+        glUniform1i(u.shadowPass, 0);
+    }
+
+    void SetMaterial(const LitUniforms& u, const Material* m, const Color& tint, GpuCache& cache, RenderStats& stats) {
+        static const Material plain;
+        const Material& mat = m ? *m : plain;
+        const Color c{mat.color.r * tint.r, mat.color.g * tint.g, mat.color.b * tint.b, mat.color.a * tint.a};
+        glUniform4f(u.color, c.r, c.g, c.b, c.a);
+        glUniform2f(u.uvOffset, mat.textureOffset.x, mat.textureOffset.y);
+        glUniform2f(u.uvScale, mat.textureScale.x, mat.textureScale.y);
+        glUniform1i(u.lit, mat.unlit ? 0 : 1);
+        unsigned tex = cache.GetTexture(mat.texture, stats);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, tex ? tex : cache.White());
+        if (mat.doubleSided) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+    }
+
+    void DrawMesh(const DrawItem& it, RenderStats& stats) {
+        glUniformMatrix4fv(litU.model, 1, GL_FALSE, it.model.m);
+        glUniformMatrix3fv(litU.normalMat, 1, GL_FALSE, it.normalMat);
+        glUniform1i(litU.smooth, it.smooth ? 1 : 0);
+        glBindVertexArray(it.mesh->vao);
+        glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        stats.triangles += it.mesh->indexCount / 3;
+    }
+
+    const InstanceEntry* Instances(const InstancedMesh& im, const GpuCache::MeshEntry& mesh, RenderStats& stats) {
+        InstanceEntry& e = instances[&im];
+        e.lastFrame = frame;
+        const bool rebuildVao = !e.vao || e.meshVbo != mesh.vbo;
+        if (!e.vao) {
+            glGenVertexArrays(1, &e.vao);
+            glGenBuffers(1, &e.buffer);
+        }
+        if (rebuildVao) {
+            // The mesh's own attributes, then the per-instance ones advancing once per copy.
+            glBindVertexArray(e.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+            const GLsizei stride = GpuCache::kVertexFloats * sizeof(float);
+            const int sizes[] = {3, 3, 2, 4, 1};
+            size_t offset = 0;
+            for (GLuint a = 0; a < 5; ++a) {
+                glEnableVertexAttribArray(a);
+                glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
+                offset += static_cast<size_t>(sizes[a]);
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, e.buffer);
+            const GLsizei istride = kInstanceFloats * sizeof(float);
+            const int isizes[] = {4, 4, 2};
+            offset = 0;
+            for (GLuint a = 0; a < 3; ++a) {
+                glEnableVertexAttribArray(5 + a);
+                glVertexAttribPointer(5 + a, isizes[a], GL_FLOAT, GL_FALSE, istride, reinterpret_cast<const void*>(offset * sizeof(float)));
+                glVertexAttribDivisor(5 + a, 1);
+                offset += static_cast<size_t>(isizes[a]);
+            }
+            glBindVertexArray(0);
+            e.meshVbo = mesh.vbo;
+        }
+        if (e.version != im.Version() || rebuildVao) {
+            std::vector<float> data;
+            data.reserve(im.instances.size() * kInstanceFloats);
+            for (const InstancedMesh::Instance& i : im.instances)
+                data.insert(data.end(), {i.position.x, i.position.y, i.position.z, i.yawDeg, i.color.r, i.color.g, i.color.b,
+                                         i.color.a, i.scale, i.phase});
+            glBindBuffer(GL_ARRAY_BUFFER, e.buffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+            e.count = static_cast<int>(im.instances.size());
+            e.version = im.Version();
+            ++stats.uploads;
+        }
+        return &e;
+    }
+};
+
+SceneDrawer::SceneDrawer() : impl_(std::make_unique<Impl>()) {}
+SceneDrawer::~SceneDrawer() { Release(); }
+
+bool SceneDrawer::Initialise(std::string& error) {
+    Impl& m = *impl_;
+    if (!m.lit.Build("lit", "", kLitVertex, kLitFragment, error)) return false;
+    if (!m.instanced.Build("instanced", "#define INSTANCED 1\n", kLitVertex, kLitFragment, error)) return false;
+    if (!m.blob.Build("blob shadow", "", kBlobVertex, kBlobFragment, error)) return false;
+    m.litU.Find(m.lit);
+    m.instU.Find(m.instanced);
+    m.blobViewProj = m.blob.Uniform("uViewProj");
+
+    const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glGenVertexArrays(1, &m.blobVao);
+    glGenBuffers(1, &m.blobQuad);
+    glGenBuffers(1, &m.blobInstances);
+    glBindVertexArray(m.blobVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.blobQuad);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, m.blobInstances);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kBlobFloats * sizeof(float), nullptr);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, kBlobFloats * sizeof(float), reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribDivisor(2, 1);
+    glBindVertexArray(0);
+
+    // Textures on models repeat (a scrolling offset wraps round) and stay smooth when small.
+    glGenSamplers(1, &m.repeatSampler);
+    glSamplerParameteri(m.repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(m.repeatSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(m.repeatSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(m.repeatSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return true;
+}
+
+void SceneDrawer::Release() {
+    Impl& m = *impl_;
+    for (auto& [k, e] : m.instances) {
+        glDeleteVertexArrays(1, &e.vao);
+        glDeleteBuffers(1, &e.buffer);
+    }
+    m.instances.clear();
+    if (m.blobVao) {
+        glDeleteVertexArrays(1, &m.blobVao);
+        glDeleteBuffers(1, &m.blobQuad);
+        glDeleteBuffers(1, &m.blobInstances);
+    }
+    if (m.repeatSampler) glDeleteSamplers(1, &m.repeatSampler);
+    m.blobVao = m.blobQuad = m.blobInstances = m.repeatSampler = 0;
+    m.lit.Reset();
+    m.instanced.Reset();
+    m.blob.Reset();
+}
+
+void SceneDrawer::BeginFrame(uint64_t frame) {
+    Impl& m = *impl_;
+    m.frame = frame;
+    for (auto it = m.instances.begin(); it != m.instances.end();) {
+        if (frame - it->second.lastFrame > kUnusedFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.buffer);
+            it = m.instances.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneDrawer::Draw(const Camera& camera, const World& world, int width, int height, float time, GpuCache& cache,
+                       RenderStats& stats) {
+    Impl& m = *impl_;
+    const Rect px = camera.PixelRect(width, height);
+    if (px.width < 1 || px.height < 1) return;
+    const GLint vx = static_cast<GLint>(px.x), vy = static_cast<GLint>(px.y);
+    const GLsizei vw = static_cast<GLsizei>(px.width), vh = static_cast<GLsizei>(px.height);
+    glViewport(vx, vy, vw, vh);
+    glScissor(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    if (camera.clearDepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        // The picture is opaque whatever the clear colour's alpha.
+        glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    ++stats.cameras;
+
+    const Transform& ct = camera.GetTransform();
+    const Vec3 eye = ct.Position();
+    const Vec3 forward = ct.Forward();
+    const Mat4 viewProj = camera.ProjectionMatrix(px.width / px.height) * camera.ViewMatrix();
+    Plane planes[6];
+    FrustumPlanes(viewProj, planes);
+
+    // The first enabled light, or a default one from high behind the usual match view.
+    Vec3 lightDir = Vec3{0.35f, -0.8f, 0.45f}.Normalized();
+    Color lightColor{0.75f, 0.75f, 0.72f, 1};
+    Color ambient{0.45f, 0.45f, 0.5f, 1};
+    for (const Light* l : world.FindAllComponents<Light>()) {
+        if (!l->enabled) continue;
+        lightDir = l->GetTransform().Forward().Normalized();
+        lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+        ambient = l->ambient;
+        break;
+    }
+    // Shadows fall along the light, but never flatter than this, or they would stretch away.
+    Vec3 shadowDir = lightDir;
+    if (shadowDir.y > -0.3f) shadowDir = Vec3{shadowDir.x, -0.3f, shadowDir.z}.Normalized();
+
+    // Gather what this camera sees.
+    m.opaque.clear();
+    m.transparent.clear();
+    for (const MeshRenderer* r : world.FindAllComponents<MeshRenderer>()) {
+        if (!r->enabled) continue;
+        const MeshFilter* f = r->GetComponent<MeshFilter>();
+        const Mesh* mesh = f ? f->Get() : nullptr;
+        if (!mesh) continue;
+        const GpuCache::MeshEntry* g = cache.GetMesh(*mesh, stats);
+        if (!g) continue;
+        const Transform& t = r->GetTransform();
+        const Vec3 scale = t.LossyScale();
+        DrawItem it{};
+        it.mesh = g;
+        it.model = Mat4::TRS(t.Position(), t.Rotation(), scale);
+        const float maxScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+        it.worldCentre = it.model.MultiplyPoint3x4(g->centre);
+        it.worldRadius = g->radius * maxScale;
+        it.material = r->material.empty() ? nullptr : MaterialLibrary::Find(r->material);
+        it.color = r->color;
+        it.smooth = mesh->smooth && !mesh->normals.empty();
+        // Only what stands on or above the ground throws a flat shadow: the ground itself and
+        // what lies in it (lines, stands reaching below) would darken themselves.
+        it.castsShadow = r->castsShadow && it.worldCentre.y - it.worldRadius > -0.05f;
+        it.meshVisible = SphereVisible(planes, it.worldCentre, it.worldRadius);
+        if (it.castsShadow) {
+            // A sphere holding the object and its shadow: its shadow may be in view when it is not.
+            const Vec3 onGround = it.worldCentre + shadowDir * (it.worldCentre.y / -shadowDir.y);
+            const float reach = it.worldRadius / -shadowDir.y + Distance(it.worldCentre, onGround) * 0.5f;
+            it.castsShadow = SphereVisible(planes, (it.worldCentre + onGround) * 0.5f, reach);
+        }
+        if (!it.meshVisible && !it.castsShadow) continue;
+        NormalMatrix(t.Rotation(), scale, it.normalMat);
+        it.distance = Dot(it.worldCentre - eye, forward);
+        const float alpha = (it.material ? it.material->color.a : 1) * it.color.a;
+        if ((it.material && it.material->transparent) || alpha < 0.999f) m.transparent.push_back(it);
+        else m.opaque.push_back(it);
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glBindSampler(0, m.repeatSampler);
+
+    // Opaque meshes; some are here only for their shadow.
+    m.lit.Use();
+    m.SetCamera(m.litU, viewProj, eye, lightDir, lightColor, ambient);
+    for (const DrawItem& it : m.opaque) {
+        if (!it.meshVisible) continue;
+        m.SetMaterial(m.litU, it.material, it.color, cache, stats);
+        m.DrawMesh(it, stats);
+    }
+
+    // Crowds.
+    bool anyInstanced = false;
+    for (const InstancedMesh* im : world.FindAllComponents<InstancedMesh>()) {
+        if (!im->enabled || im->instances.empty()) continue;
+        const std::shared_ptr<Mesh> mesh = MeshLibrary::Find(im->mesh);
+        if (!mesh) continue;
+        const GpuCache::MeshEntry* g = cache.GetMesh(*mesh, stats);
+        if (!g) continue;
+        const Impl::InstanceEntry* e = m.Instances(*im, *g, stats);
+        if (!anyInstanced) {
+            m.instanced.Use();
+            m.SetCamera(m.instU, viewProj, eye, lightDir, lightColor, ambient);
+            anyInstanced = true;
+        }
+        const Transform& t = im->GetTransform();
+        const Vec3 scale = t.LossyScale();
+        const Mat4 model = Mat4::TRS(t.Position(), t.Rotation(), scale);
+        float normalMat[9];
+        NormalMatrix(t.Rotation(), scale, normalMat);
+        const Material* mat = im->material.empty() ? nullptr : MaterialLibrary::Find(im->material);
+        m.SetMaterial(m.instU, mat, Color{}, cache, stats);
+        glUniformMatrix4fv(m.instU.model, 1, GL_FALSE, model.m);
+        glUniformMatrix3fv(m.instU.normalMat, 1, GL_FALSE, normalMat);
+        glUniform1i(m.instU.smooth, mesh->smooth && !mesh->normals.empty() ? 1 : 0);
+        glUniform1f(m.instU.time, time);
+        glUniform1f(m.instU.motion, im->motion);
+        glUniform1f(m.instU.motionSpeed, im->motionSpeed);
+        glBindVertexArray(e->vao);
+        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, e->count);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int64_t>(g->indexCount / 3) * e->count;
+    }
+
+    // Shadows: each ground pixel is darkened once however many shadows overlap there (the
+    // stencil marks it), so a shadow's own folds and two players' shadows never double up.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -2);
+    glDisable(GL_CULL_FACE);
+
+    m.lit.Use();
+    glUniform1i(m.litU.shadowPass, 1);
+    glUniform3f(m.litU.shadowDir, shadowDir.x, shadowDir.y, shadowDir.z);
+    glUniform1f(m.litU.ground, kShadowLift);
+    glUniform4f(m.litU.color, 0, 0, 0, kShadowAlpha);
+    for (const DrawItem& it : m.opaque) {
+        if (!it.castsShadow) continue;
+        glUniformMatrix4fv(m.litU.model, 1, GL_FALSE, it.model.m);
+        glBindVertexArray(it.mesh->vao);
+        glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        stats.triangles += it.mesh->indexCount / 3;
+    }
+    glUniform1i(m.litU.shadowPass, 0);
+
+    m.blobData.clear();
+    for (const BlobShadow* b : world.FindAllComponents<BlobShadow>()) {
+        if (!b->enabled || b->radius <= 0) continue;
+        const Vec3 p = b->GetTransform().Position();
+        const float h = std::max(p.y - b->groundHeight, 0.0f);
+        // Fades and widens a little as the object rises.
+        const float alpha = math::Clamp01(b->opacity / (1 + h * 0.4f));
+        const float radius = b->radius * (1 + h * 0.1f);
+        if (!SphereVisible(planes, {p.x, b->groundHeight, p.z}, radius)) continue;
+        m.blobData.insert(m.blobData.end(), {p.x, b->groundHeight + kShadowLift, p.z, radius, alpha});
+    }
+    if (!m.blobData.empty()) {
+        m.blob.Use();
+        glUniformMatrix4fv(m.blobViewProj, 1, GL_FALSE, viewProj.m);
+        glBindBuffer(GL_ARRAY_BUFFER, m.blobInstances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.blobData.size() * sizeof(float)), m.blobData.data(), GL_STREAM_DRAW);
+        glBindVertexArray(m.blobVao);
+        const auto count = static_cast<GLsizei>(m.blobData.size() / kBlobFloats);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
+        ++stats.drawCalls;
+        stats.triangles += 2 * count;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+
+    // See-through meshes, farthest first, over everything else.
+    if (!m.transparent.empty()) {
+        std::stable_sort(m.transparent.begin(), m.transparent.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+        m.lit.Use();
+        m.SetCamera(m.litU, viewProj, eye, lightDir, lightColor, ambient);
+        for (const DrawItem& it : m.transparent) {
+            if (!it.meshVisible) continue;
+            m.SetMaterial(m.litU, it.material, it.color, cache, stats);
+            m.DrawMesh(it, stats);
+        }
+    }
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+// The controller of one half of a match: sets up the match state when the match scene starts,
+// runs the clock during open play, ends the half, raises the half-time or full-time dialog and,
+// at full time of a cup match, records the result and moves the cup on.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+class InitGame : public eng::Behaviour {
+public:
+    // Clock steps: seconds of play per tick of the match clock.
+    static constexpr float NormalTimeStep = 0.1f;
+    static constexpr float QuickTimeStep = 0.0025f;
+    // Where the controller's object (the main camera) stands and how it looks at the pitch.
+    static constexpr float CameraX = -45.39893f;
+    static constexpr float CameraY = 4.642409f;
+    static constexpr float CameraZ = 14.2863f;
+    static constexpr float CameraPitchRadians = 0.44768742f;
+    static constexpr float SecondHalfYawRadians = 3.14159265358979f;
+
+    // Played once when a half-time or full-time dialog is first shown.
+    std::string timeOverSound;
+    // Process-wide: play has stopped for good in this scene (full time, or a one-goal match over).
+    static bool halfComplete;
+    // Process-wide: play has stopped for good in this scene (the end of the first half).
+    static bool matchcomplete;
+    eng::Ref<eng::GameObject> halfTimeDialog;
+    eng::Ref<eng::GameObject> matchEndDialog;
+    float startTime = 0;
+    float matchTimeStep = NormalTimeStep;
+    bool quickHalf = false;
+    float lasTime = 0;
+    // Length of a half in clock minutes.
+    int MatchTime = 1;
+    // Process-wide: the current instance.
+    static eng::Ref<InitGame> Instance;
+
+    // Ends a one-goal match (2 seconds after the deciding goal).
+    void QuickMatchFinish();
+
+protected:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void HalfTimeSteps();
+    void FullTimeSteps();
+    void CupBookkeeping();
+    // Shows a dialog, playing the time-over sound if it was hidden until now.
+    void ShowDialog(eng::GameObject& dialog);
+    // Hides, destroys and forgets a dialog, if it still exists.
+    void RemoveDialog(eng::Ref<eng::GameObject>& dialog);
+    void DestroyMatchControls();
+
+    bool halfEnded_ = false;
+};
+
+// The small label that says which half is being played.
+class HalfInfoController : public eng::Behaviour {
+public:
+    class GameManager* manager = nullptr;
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};

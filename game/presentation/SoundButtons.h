@@ -1,0 +1,25 @@
+// Two older clickable objects that flip the sound switches when the user presses on them.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+class MusicButton : public eng::Behaviour {
+public:
+    // Kept from the scene; the button does not draw them.
+    std::string onTexture;
+    std::string offTexture;
+
+protected:
+    void OnPressed() override;
+};
+
+class SFXButton : public eng::Behaviour {
+public:
+    std::string onTexture;
+    std::string offTexture;
+
+protected:
+    void OnPressed() override;
+};
