@@ -16,15 +16,15 @@ namespace {
 
 using eng::Vec3;
 
-struct BoxSpec {
+struct PitchBox {
     Vec3 at, size;
     bool trigger;
 };
 
 // The match pitch: ground, four walls, two goals of four boxes each; goal, goal-miss, touchline
 // and corner volumes.
-std::vector<BoxSpec> Pitch() {
-    std::vector<BoxSpec> boxes = {
+std::vector<PitchBox> Pitch() {
+    std::vector<PitchBox> boxes = {
         {{0, -0.5f, 0}, {160, 1, 120}, false},
         {{0, 3, 44}, {140, 6, 1}, false},
         {{0, 3, -44}, {140, 6, 1}, false},
@@ -57,7 +57,7 @@ Vec3 PlayerAt(int i, int tick) {
 
 void BM_PhysicsWorldTick(benchmark::State& state) {
     eng::PhysicsWorld world;
-    for (const BoxSpec& b : Pitch()) {
+    for (const PitchBox& b : Pitch()) {
         eng::BodyDesc d;
         d.position = b.at;
         eng::ShapeDesc s;
@@ -106,7 +106,7 @@ BENCHMARK(BM_PhysicsWorldTick)->Unit(benchmark::kMicrosecond);
 void BM_PhysicsSystemTick(benchmark::State& state) {
     eng::Engine engine;
     eng::World& w = engine.GetWorld();
-    for (const BoxSpec& b : Pitch()) {
+    for (const PitchBox& b : Pitch()) {
         eng::GameObject& o = w.CreateObject("Box");
         o.transform.SetPosition(b.at);
         auto& box = o.AddComponent<eng::BoxCollider>();

@@ -11,7 +11,10 @@ void ActionList::Invoke() const {
         Component* c = b.target.Get();
         if (!c) continue;
         const ComponentType* type = ComponentRegistry::Find(c->TypeName());
-        if (const auto* op = type ? type->FindOperation(b.operation) : nullptr) op->call(*c);
+        const auto* op = type ? type->FindOperation(b.operation) : nullptr;
+        if (!op) continue;
+        if (op->callWithFlag) op->callWithFlag(*c, b.arg);
+        else if (op->call) op->call(*c);
     }
     for (const auto& fn : listeners_) fn();
 }

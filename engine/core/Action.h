@@ -15,6 +15,8 @@ class Component;
 struct ActionBinding {
     Ref<Component> target;
     std::string operation;
+    // The flag for operations that take one.
+    bool arg = false;
 };
 
 class ActionList {

@@ -40,7 +40,7 @@ void Behaviour::CallLater(std::string_view name, float seconds, std::function<vo
 void Behaviour::CallLater(std::string_view name, float seconds) {
     const ComponentType* type = ComponentRegistry::Find(TypeName());
     const ComponentType::Operation* op = type ? type->FindOperation(name) : nullptr;
-    if (!op) {
+    if (!op || !op->call) {
         Log::Error(std::string("CallLater: ") + TypeName() + " has no operation " + std::string(name));
         return;
     }

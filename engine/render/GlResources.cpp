@@ -139,6 +139,8 @@ bool ReadFramebuffer(int width, int height, Image& out) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
     if (glGetError() != GL_NO_ERROR) return false;
+    // A picture is opaque, whatever alpha the blending left behind.
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     // GL's rows run from the bottom; images run from the top.
     const size_t row = static_cast<size_t>(width) * 4;
     std::vector<uint8_t> tmp(row);

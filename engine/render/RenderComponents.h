@@ -74,12 +74,14 @@ public:
     float motionSpeed = 1.5f;
     bool enabled = true;
 
+    InstancedMesh() { MarkDirty(); }
     // Call after changing `instances`: the renderer re-uploads them when the version changes.
+    // Versions are unique across all instanced meshes.
     void MarkDirty();
     uint64_t Version() const { return version_; }
 
 private:
-    uint64_t version_ = 1;
+    uint64_t version_ = 0;
 };
 
 // A soft dark disc on the ground under the object; it fades as the object rises.

@@ -51,9 +51,11 @@ struct FieldDesc {
 
 class ComponentType {
 public:
+    // A named operation: either plain, or taking one flag (a button's pressed / released).
     struct Operation {
         std::string name;
         std::function<void(Component&)> call;
+        std::function<void(Component&, bool)> callWithFlag;
     };
 
     std::string name;
@@ -160,7 +162,12 @@ public:
     }
 
     TypeBuilder& Operation(const char* name, void (T::*fn)()) {
-        type_.operations.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+        type_.operations.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }, {}});
+        return *this;
+    }
+    // An operation taking a flag; a scene's action passes it as "arg": true or false.
+    TypeBuilder& Operation(const char* name, void (T::*fn)(bool)) {
+        type_.operations.push_back({name, {}, [fn](Component& c, bool flag) { (static_cast<T&>(c).*fn)(flag); }});
         return *this;
     }
 

@@ -30,6 +30,7 @@ struct ActionTarget {
     int object = -1;
     int component = -1;
     std::string operation;
+    bool arg = false;
 };
 
 struct CheckedValue;

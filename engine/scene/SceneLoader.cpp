@@ -295,6 +295,7 @@ private:
 const std::vector<std::string> ObjectKeys = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
 const std::vector<std::string> PrefabKeys = {"prefab", "name", "tag", "active", "position", "rotation", "scale"};
 const std::vector<std::string> ActionKeys = {"ref", "component", "call"};
+const std::vector<std::string> ActionKeysWithArg = {"ref", "component", "call", "arg"};
 
 std::string AssetFile(const std::string& dir, const char* folder, std::string_view name) {
     return (fs::path(dir) / folder / (std::string(name) + ".json")).string();
@@ -569,7 +570,7 @@ private:
             const Json& e = j[i];
             const Where at = w.Index(i);
             if (!e.is_object()) at.Fail("expected {\"ref\": \"Path\", \"component\": \"Type\", \"call\": \"Operation\"}, found " + Describe(e));
-            CheckKeys(e, ActionKeys, at);
+            CheckKeys(e, ActionKeysWithArg, at);
             for (const std::string& key : ActionKeys) {
                 const Json* v = Member(e, key.c_str());
                 if (!v) at.Fail("missing " + Quote(key));
@@ -579,7 +580,8 @@ private:
             const std::string call = e.at("call").get<std::string>();
             const ComponentType* type = ComponentRegistry::Find(typeName);
             if (!type) at.Fail("unknown component type " + Quote(typeName));
-            if (!type->FindOperation(call)) {
+            const ComponentType::Operation* op = type->FindOperation(call);
+            if (!op) {
                 std::vector<std::string> ops;
                 for (const auto& op : type->operations) ops.push_back(op.name);
                 at.Fail(typeName + " has no operation " + Quote(call) +
@@ -591,7 +593,18 @@ private:
                                       [&](const scene::ComponentDef& c) { return c.type == type; });
             if (found == components.end())
                 at.Fail("object " + Quote(ctx.tree.paths[static_cast<size_t>(object)]) + " has no " + typeName);
-            out.push_back({object, static_cast<int>(found - components.begin()), call});
+            // Operations that take a flag get it from "arg"; the others take none.
+            bool arg = false;
+            const Json* argJson = Member(e, "arg");
+            if (op->callWithFlag) {
+                if (!argJson || !argJson->is_boolean())
+                    at.With("key \"arg\"").Fail(typeName + "." + call + " takes true or false, found " +
+                                                (argJson ? Describe(*argJson) : std::string("nothing")));
+                arg = argJson->get<bool>();
+            } else if (argJson) {
+                at.With("key \"arg\"").Fail(typeName + "." + call + " takes no argument");
+            }
+            out.push_back({object, static_cast<int>(found - components.begin()), call, arg});
         }
         return out;
     }

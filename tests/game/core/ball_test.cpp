@@ -8,7 +8,7 @@
 namespace {
 
 struct BallScene {
-    test::Harness h{{.game = true}};
+    test::Harness h;
     BallScript* ball = nullptr;
     eng::GameObject* player = nullptr;
     eng::GameObject* rival = nullptr;

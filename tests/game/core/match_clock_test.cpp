@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CupCase{5, 1, 1, 0, keys::CupLostMessage, 1, true},  // a knock-out draw ends it
                       CupCase{7, 0, 3, 0, keys::CupLostMessage, 1, true},
                       CupCase{7, 3, 0, 8, keys::CupWonMessage, 0, true}),  // winning the seventh wins the cup
-    [](const ::testing::TestParamInfo<CupCase>& info) {
-        const CupCase& c = info.param;
+    [](const ::testing::TestParamInfo<CupCase>& row) {
+        const CupCase& c = row.param;
         return "Match" + std::to_string(c.played) + "_" + std::to_string(c.us) + "to" + std::to_string(c.them);
     });
 
