@@ -7,7 +7,6 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/SoundButtons.h"
 #include "game/services/AdController.h"
-#include "game/team/Player.h"
 
 namespace game {
 
@@ -48,8 +47,10 @@ void RegisterGameComponents() {
         .Field("onTexture", &SFXButton::onTexture)
         .Field("offTexture", &SFXButton::offTexture);
 
-    ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<AdController>("AdController");
+
+    RegisterTeamComponents();
+    RegisterAiComponents();
 }
 
 }  // namespace game

@@ -3,4 +3,8 @@
 
 namespace game {
 void RegisterGameComponents();
+
+// Each area registers its own types; RegisterGameComponents calls them all.
+void RegisterTeamComponents();
+void RegisterAiComponents();
 }
