@@ -41,10 +41,8 @@ int RunHeadless(const Options& opt) {
     }
     std::string scene = opt.scene;
     if (scene.empty()) scene = engine.GetScenes().BuildList().front();
-    if (!game::StartScene(engine, scene, error)) {
-        eng::Log::Error(error);
-        return 2;
-    }
+    // A scene that cannot be started has already said why in the error log.
+    if (!game::StartScene(engine, scene, error)) return 2;
     const auto frames = static_cast<long>(opt.seconds / opt.dt + 0.5);
     for (long i = 0; i < frames && !engine.Failed() && !eng::App::QuitRequested(); ++i) engine.RunFrame(opt.dt);
     eng::Prefs::Use(nullptr);

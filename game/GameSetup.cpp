@@ -2,6 +2,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameComponents.h"
@@ -26,7 +27,10 @@ bool StartScene(eng::Engine& engine, const std::string& name, std::string& error
     eng::SceneManager& scenes = engine.GetScenes();
     const bool isBoot = !scenes.BuildList().empty() && scenes.BuildList().front() == name;
     if (!isBoot && !AudioManager::au) {
-        if (!eng::InstantiatePrefab(AudioPrefab, engine.GetWorld(), error)) return false;
+        if (!eng::InstantiatePrefab(AudioPrefab, engine.GetWorld(), error)) {
+            eng::Log::Error(error);
+            return false;
+        }
         // One frame lets the AudioManager read its switches and keep itself for the run.
         engine.StepFrames(1);
         if (AudioManager* audio = AudioManager::au.Get()) audio->CancelCalls("LoadMainMenu");

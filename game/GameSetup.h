@@ -17,7 +17,7 @@ bool Initialise(eng::Engine& engine, const std::string& assetsDir, std::string& 
 // Loads the first scene of a run. The boot scene (build index 0) starts the usual chain. Any other
 // scene is started directly, as the tests and the match tools do: the audio object that the boot
 // chain would have left behind is made first and kept, so the scene still has its sounds, and its
-// hop to the main menu is called off.
+// hop to the main menu is called off. A failure is written to the error log and also returned.
 bool StartScene(eng::Engine& engine, const std::string& name, std::string& error);
 
 // The prefab that holds the game's AudioManager and its sources.

@@ -1,0 +1,125 @@
+// Mesh builders face outward with the engine's winding, and versions tell the renderer when to
+// upload again.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/Font.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace eng::test {
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    std::function<Mesh()> build;
+    // The direction each triangle should face, from its centre.
+    std::function<Vec3(const Vec3&)> outward;
+};
+
+Vec3 FromOrigin(const Vec3& p) { return p; }
+Vec3 FromAxis(const Vec3& p) { return {p.x, 0, p.z}; }
+
+class RenderMeshShapes : public ::testing::TestWithParam<ShapeCase> {};
+
+// Clockwise seen from the side a triangle faces: Cross(b - a, c - a) points out of the shape.
+TEST_P(RenderMeshShapes, EveryTriangleWindsClockwiseSeenFromOutside) {
+    const ShapeCase c = GetParam();
+    const Mesh m = c.build();
+    ASSERT_GT(m.TriangleCount(), 0u);
+    ASSERT_EQ(m.indices.size() % 3, 0u);
+    ASSERT_EQ(m.uvs.size(), m.vertices.size());
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+        const Vec3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]], d = m.vertices[m.indices[t + 2]];
+        const Vec3 n = Cross(b - a, d - a);
+        const Vec3 mid = (a + b + d) / 3;
+        Vec3 out = c.outward(mid);
+        // Flat caps of cylinders face straight up or down.
+        if (out.SqrLength() < 1e-6f || std::fabs(n.Normalized().y) > 0.999f) out = Vec3{0, mid.y, 0};
+        ASSERT_GT(Dot(n, out), 0) << c.name << " triangle " << t / 3;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builders, RenderMeshShapes,
+    ::testing::Values(ShapeCase{"box", [] { return MeshBuilder::Box({1, 2, 3}); }, FromOrigin},
+                      ShapeCase{"sphere", [] { return MeshBuilder::Sphere(0.5f, 12, 8); }, FromOrigin},
+                      ShapeCase{"cylinder", [] { return MeshBuilder::Cylinder(0.5f, 2, 10); }, FromAxis},
+                      ShapeCase{"capsule", [] { return MeshBuilder::Capsule(0.5f, 2, 10, 3); }, FromOrigin},
+                      ShapeCase{"plane", [] { return MeshBuilder::Plane(4, 2, 3, 2); }, [](const Vec3&) { return Vec3{0, 1, 0}; }},
+                      ShapeCase{"quad", [] { return MeshBuilder::Quad(1, 1); }, [](const Vec3&) { return Vec3{0, 0, -1}; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RenderMesh, TheLibraryHasTheBuiltInShapesAndTakesNewOnes) {
+    for (const char* name : {"box", "sphere", "cylinder", "capsule", "plane", "quad", "figure"})
+        EXPECT_NE(MeshLibrary::Find(name), nullptr) << name;
+    EXPECT_EQ(MeshLibrary::Find("net"), nullptr);
+    auto held = MeshLibrary::Find("box");
+    MeshLibrary::Add("box", MeshBuilder::Sphere(1));
+    // Holders of the old mesh keep it; new lookups see the new one.
+    EXPECT_EQ(held->TriangleCount(), 12u);
+    EXPECT_NE(MeshLibrary::Find("box"), held);
+}
+
+TEST(RenderMesh, VersionsAreNewForEveryChangeAndEveryCopy) {
+    Mesh a = MeshBuilder::Box({1, 1, 1});
+    const uint64_t v = a.Version();
+    a.vertices[0].x += 1;
+    EXPECT_EQ(a.Version(), v);  // only MarkDirty tells
+    a.MarkDirty();
+    EXPECT_NE(a.Version(), v);
+    const Mesh b = a;
+    EXPECT_NE(b.Version(), a.Version());
+}
+
+TEST(RenderMesh, FigureHandsCarryTheMotion) {
+    const Mesh f = MeshBuilder::Figure();
+    ASSERT_EQ(f.motionWeights.size(), f.vertices.size());
+    ASSERT_EQ(f.colors.size(), f.vertices.size());
+    float lowest = 10, highest = 0;
+    for (size_t i = 0; i < f.vertices.size(); ++i) {
+        if (f.motionWeights[i] > 0) EXPECT_LT(f.vertices[i].y, 1.0f);  // hands, not shoulders
+        lowest = std::min(lowest, f.vertices[i].y);
+        highest = std::max(highest, f.vertices[i].y);
+    }
+    EXPECT_FLOAT_EQ(lowest, 0);
+    EXPECT_NEAR(highest, 1.69f, 0.02f);
+    // Cheap enough to draw thousands of.
+    EXPECT_LE(f.TriangleCount(), 40u);
+}
+
+TEST(RenderTexture, ReplacingATextureGivesItANewVersion) {
+    EXPECT_TRUE(TextureLibrary::Add("kit", Image(2, 2, {1, 0, 0, 1})));
+    const uint64_t v = TextureLibrary::FindEntry("kit").version;
+    EXPECT_TRUE(TextureLibrary::Add("kit", Image(4, 4, {0, 0, 1, 1})));
+    EXPECT_NE(TextureLibrary::FindEntry("kit").version, v);
+    EXPECT_EQ(TextureLibrary::Find("kit")->width, 4);
+    Image broken(2, 2);
+    broken.rgba.pop_back();
+    EXPECT_FALSE(TextureLibrary::Add("kit", broken));
+    EXPECT_EQ(TextureLibrary::Find("kit")->width, 4);
+}
+
+struct Utf8Case {
+    const char* text;
+    std::vector<char32_t> expected;
+};
+
+class RenderUtf8 : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(RenderUtf8, DecodesCodePointsAndReplacesBrokenBytes) {
+    EXPECT_EQ(DecodeUtf8(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RenderUtf8,
+                         ::testing::Values(Utf8Case{"Go!", {U'G', U'o', U'!'}},
+                                           Utf8Case{"Espa\xc3\xb1" "a", {U'E', U's', U'p', U'a', 0xF1, U'a'}},
+                                           Utf8Case{"\xe2\x82\xac" "5", {0x20AC, U'5'}},
+                                           Utf8Case{"\xf0\x9f\x98\x80", {0x1F600}},
+                                           Utf8Case{"a\xc3", {U'a', 0xFFFD}},          // cut short
+                                           Utf8Case{"\x80z", {0xFFFD, U'z'}},          // stray continuation
+                                           Utf8Case{"\xe2(x", {0xFFFD, U'(', U'x'}}));  // broken sequence
+
+}  // namespace
+}  // namespace eng::test
