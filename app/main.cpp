@@ -1,15 +1,20 @@
-// The kickabout program: parses the command line, sets the engine up and runs the game.
+// The kickabout program: parses the command line, sets the engine up and runs the game in a
+// window, headless, or for one screenshot.
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DesktopLoop.h"
 #include "game/GameSetup.h"
 
 namespace {
@@ -21,32 +26,65 @@ struct Options {
     unsigned seed = 0;
     double dt = 1.0 / 60.0;
     std::string prefs;
+    std::string screenshot;
+    std::string size = "1280x720";
 };
 
-int RunHeadless(const Options& opt) {
+// "WxH" into two sizes; false if it is not two whole numbers from 16 to 8192.
+bool ParseSize(const std::string& text, int& w, int& h) {
+    int n = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &n) != 2 || n != static_cast<int>(text.size())) return false;
+    return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
+}
+
+int Run(const Options& opt, int width, int height) {
     eng::EngineOptions eo;
-    eo.headless = true;
+    eo.headless = opt.headless || !opt.screenshot.empty();
+    eo.audioDevice = !eo.headless;
     eo.fixedFrameSeconds = opt.dt;
     eo.seed = opt.seed;
+    eo.screenWidth = width;
+    eo.screenHeight = height;
     eng::Engine engine(eo);
 
     eng::PrefStore store;
     store.Open(opt.prefs.empty() ? eng::Paths::PrefsFile() : opt.prefs);
     eng::Prefs::Use(&store);
+    struct Unwire {
+        ~Unwire() { eng::Prefs::Use(nullptr); }
+    } unwire;
 
     std::string error;
     if (!game::Initialise(engine, eng::Paths::AssetDir(), error)) {
         eng::Log::Error(error);
         return 2;
     }
-    std::string scene = opt.scene;
-    if (scene.empty()) scene = engine.GetScenes().BuildList().front();
+    std::string scene = opt.scene.empty() ? engine.GetScenes().BuildList().front() : opt.scene;
     // A scene that cannot be started has already said why in the error log.
     if (!game::StartScene(engine, scene, error)) return 2;
-    const auto frames = static_cast<long>(opt.seconds / opt.dt + 0.5);
-    for (long i = 0; i < frames && !engine.Failed() && !eng::App::QuitRequested(); ++i) engine.RunFrame(opt.dt);
-    eng::Prefs::Use(nullptr);
-    return engine.Failed() ? 2 : 0;
+
+    // Tools that play or watch the match attach here (engine.AddBeforeFrame / AddAfterFrame),
+    // so they work the same in every kind of run below.
+
+    if (!opt.screenshot.empty()) {
+        if (!eng::RenderScreenshot(engine, width, height, opt.seconds, opt.screenshot, error)) {
+            eng::Log::Error(error);
+            return 2;
+        }
+        return 0;
+    }
+
+    if (eo.headless) {
+        const auto frames = static_cast<long>(opt.seconds / opt.dt + 0.5);
+        for (long i = 0; i < frames && !engine.Failed() && !eng::App::QuitRequested(); ++i) engine.RunFrame(opt.dt);
+        return engine.Failed() ? 2 : 0;
+    }
+
+    eng::WindowOptions wo;
+    wo.width = width;
+    wo.height = height;
+    const double limit = opt.seconds;
+    return eng::RunWindowed(engine, wo, [&engine, limit] { return limit <= 0 || eng::Time::Now() < limit; });
 }
 
 }  // namespace
@@ -56,19 +94,22 @@ int main(int argc, char** argv) {
     Options opt;
     cli.add_flag("--headless", opt.headless, "Run without a window or sound");
     cli.add_option("--scene", opt.scene, "Start this scene instead of the boot scene");
-    cli.add_option("--seconds", opt.seconds, "Run for this many seconds of game time, then quit")
+    cli.add_option("--seconds", opt.seconds, "Run for this many seconds of game time, then quit (0: until closed)")
         ->check(CLI::Range(0.0, 1e7));
     cli.add_option("--seed", opt.seed, "Seed of the random generator (same seed, same run)");
     cli.add_option("--dt", opt.dt, "Headless frame time in seconds")->check(CLI::Range(0.0005, 0.25));
     cli.add_option("--prefs", opt.prefs, "Preference file to use instead of the one in the config folder");
+    cli.add_option("--screenshot", opt.screenshot, "Render offscreen and write the frame at --seconds to this PNG");
+    cli.add_option("--size", opt.size, "Window or screenshot size, WxH");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (!opt.headless) {
-        // The window arrives with the renderer; until then every run is headless.
-        std::fputs("kickabout: no window yet; running headless\n", stderr);
+    int width = 0, height = 0;
+    if (!ParseSize(opt.size, width, height)) {
+        std::fprintf(stderr, "--size: expected WxH with whole numbers from 16 to 8192, found \"%s\"\n", opt.size.c_str());
+        return 105;
     }
-    return RunHeadless(opt);
+    return Run(opt, width, height);
 }

@@ -1,6 +1,7 @@
 // The frame function, written once.
 //
-// One frame, in this order:
+// One frame, in this order (tools registered with AddBeforeFrame run first, those with
+// AddAfterFrame last):
 //  1. Read input: this frame's key, touch and joystick states; interface buttons take their
 //     presses and releases.
 //  2. First-frame hooks of behaviours created or enabled since the last frame, in creation order.
@@ -73,6 +74,7 @@ void Engine::SetScreenSize(int width, int height) {
 
 void Engine::RunFrame(double realSeconds) {
     World& world = *world_;
+    for (const auto& fn : beforeFrame_) fn();
     if (!(realSeconds >= 0) || !std::isfinite(realSeconds)) realSeconds = 0;
     clock_.BeginFrame(std::min(realSeconds, options_.maxFrameSeconds));
 
@@ -141,7 +143,7 @@ void Engine::RunFrame(double realSeconds) {
     // 10. Scene load.
     if (scenes_.HasPendingLoad() && !scenes_.ApplyPendingLoad(world)) failed_ = true;
 
-    if (afterFrame_) afterFrame_();
+    for (const auto& fn : afterFrame_) fn();
 }
 
 void Engine::StepFrames(int frames) {

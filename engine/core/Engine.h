@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -58,8 +59,11 @@ public:
 
     // Phase 9's 3D view; the renderer installs it, headless runs leave it empty.
     void SetDrawView(std::function<void()> draw) { drawView_ = std::move(draw); }
-    // Called after phase 10 of every frame (tools: the headless report, screenshots).
-    void SetAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
+    // Called before phase 1 of every frame, whoever runs the frames (tools that play like a
+    // person, such as the autopilot, queue their input here).
+    void AddBeforeFrame(std::function<void()> fn) { beforeFrame_.push_back(std::move(fn)); }
+    // Called after phase 10 of every frame (tools: the headless report).
+    void AddAfterFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
 
     // One frame of `realSeconds` (clamped to maxFrameSeconds), in the order written at the top
     // of Engine.cpp.
@@ -92,7 +96,8 @@ private:
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<Interface> interface_;
     std::function<void()> drawView_;
-    std::function<void()> afterFrame_;
+    std::vector<std::function<void()>> beforeFrame_;
+    std::vector<std::function<void()>> afterFrame_;
     int64_t physicsAccumulator_ = 0;
     bool failed_ = false;
     bool appPaused_ = false;

@@ -101,7 +101,7 @@ inline long IndexOf(const Lines& lines, std::string_view line) {
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
-        engine.SetAfterFrame([this] { lines.push_back("--"); });
+        engine.AddAfterFrame([this] { lines.push_back("--"); });
     }
 
     Recorder& AddRecorder(const std::string& label, GameObject* parent = nullptr) {
