@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameComponents.h"
@@ -13,6 +14,7 @@ namespace game {
 
 bool Initialise(eng::Engine& engine, const std::string& assetsDir, std::string& error) {
     eng::RegisterEngineComponents();
+    eng::RegisterRenderComponents();
     RegisterGameComponents();
     RegisterGameSounds();
     if (!eng::LoadClipSets(assetsDir, error)) return false;

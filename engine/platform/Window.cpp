@@ -54,7 +54,6 @@ float StickAxis(Sint16 raw) {
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    bool videoInit = false;
     bool controllerInit = false;
     bool desktopGl = true;
     std::string error;
@@ -99,11 +98,16 @@ bool Window::Open(const WindowOptions& options) {
     // Touches and the mouse are reported once each, not also as each other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        m.error = std::string("cannot start the video system: ") + SDL_GetError();
-        return false;
+    // The video system and the GL driver stay loaded for the rest of the process once started:
+    // windows come and go (tests, screenshots) without reloading the driver each time, and a
+    // leak checker at exit can still name the driver's own allocations.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            m.error = std::string("cannot start the video system: ") + SDL_GetError();
+            return false;
+        }
+        SDL_GL_LoadLibrary(nullptr);
     }
-    m.videoInit = true;
     // A game without a gamepad is still a game.
     m.controllerInit = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 
@@ -130,7 +134,10 @@ bool Window::Open(const WindowOptions& options) {
         m.desktopGl = desktop;
         return true;
     };
-    if (!attempt(true) && !attempt(false)) {
+    // KICKABOUT_GLES=1 asks for the phone's GLES 3.0 first, to try the shaders as a port sees them.
+    const char* gles = std::getenv("KICKABOUT_GLES");
+    const bool esFirst = gles && *gles && *gles != '0';
+    if (!attempt(!esFirst) && !attempt(esFirst)) {
         m.error = std::string("cannot open a window with GL 3.3 or GLES 3.0: ") + SDL_GetError();
         Close();
         return false;
@@ -152,8 +159,7 @@ void Window::Close() {
     m.context = nullptr;
     m.window = nullptr;
     if (m.controllerInit) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    if (m.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    m.controllerInit = m.videoInit = false;
+    m.controllerInit = false;
 }
 
 bool Window::IsOpen() const { return impl_->window != nullptr; }

@@ -12,7 +12,7 @@ namespace eng {
 
 const char* GlslPrefix() {
     if (epoxy_is_desktop_gl()) return "#version 330 core\n";
-    return "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n";
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n";
 }
 
 namespace {

@@ -56,6 +56,21 @@ Mesh& Mesh::operator=(Mesh&& o) noexcept {
 
 void Mesh::MarkDirty() { version_ = NextVersion(); }
 
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), Vec3{});
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        // Twice the triangle's area long, so bigger faces weigh more.
+        const Vec3 n = Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += n;
+        normals[b] += n;
+        normals[c] += n;
+    }
+    for (Vec3& n : normals) n = n.Normalized();
+    MarkDirty();
+}
+
 void Mesh::Append(const Mesh& other, const Vec3& offset) {
     const auto base = static_cast<uint32_t>(vertices.size());
     const size_t n = other.vertices.size();
@@ -154,16 +169,15 @@ void Face(Mesh& m, const Vec3& centre, const Vec3& normal, const Vec3& up, float
     m.indices.insert(m.indices.end(), {bl, tl, tr, bl, tr, br});
 }
 
-enum FaceMask : unsigned { PosX = 1, NegX = 2, PosY = 4, NegY = 8, PosZ = 16, NegZ = 32, AllFaces = 63 };
-
-void BoxFaces(Mesh& m, const Vec3& centre, const Vec3& size, unsigned faces = AllFaces) {
+// Four vertices a face, so each face has uvs of its own.
+void BoxFaces(Mesh& m, const Vec3& centre, const Vec3& size) {
     const Vec3 h = size * 0.5f;
-    if (faces & PosX) Face(m, centre + Vec3{h.x, 0, 0}, {1, 0, 0}, {0, 1, 0}, h.z, h.y);
-    if (faces & NegX) Face(m, centre - Vec3{h.x, 0, 0}, {-1, 0, 0}, {0, 1, 0}, h.z, h.y);
-    if (faces & PosZ) Face(m, centre + Vec3{0, 0, h.z}, {0, 0, 1}, {0, 1, 0}, h.x, h.y);
-    if (faces & NegZ) Face(m, centre - Vec3{0, 0, h.z}, {0, 0, -1}, {0, 1, 0}, h.x, h.y);
-    if (faces & PosY) Face(m, centre + Vec3{0, h.y, 0}, {0, 1, 0}, {0, 0, 1}, h.x, h.z);
-    if (faces & NegY) Face(m, centre - Vec3{0, h.y, 0}, {0, -1, 0}, {0, 0, 1}, h.x, h.z);
+    Face(m, centre + Vec3{h.x, 0, 0}, {1, 0, 0}, {0, 1, 0}, h.z, h.y);
+    Face(m, centre - Vec3{h.x, 0, 0}, {-1, 0, 0}, {0, 1, 0}, h.z, h.y);
+    Face(m, centre + Vec3{0, 0, h.z}, {0, 0, 1}, {0, 1, 0}, h.x, h.y);
+    Face(m, centre - Vec3{0, 0, h.z}, {0, 0, -1}, {0, 1, 0}, h.x, h.y);
+    Face(m, centre + Vec3{0, h.y, 0}, {0, 1, 0}, {0, 0, 1}, h.x, h.z);
+    Face(m, centre - Vec3{0, h.y, 0}, {0, -1, 0}, {0, 0, 1}, h.x, h.z);
 }
 
 // A surface of revolution about the y axis through the profile points (radius, height), from
@@ -217,6 +231,7 @@ namespace MeshBuilder {
 Mesh Box(const Vec3& size) {
     Mesh m;
     BoxFaces(m, {}, size);
+    m.RecalculateNormals();
     return m;
 }
 
@@ -230,6 +245,7 @@ Mesh Sphere(float radius, int segments, int rings) {
     }
     Mesh m;
     Revolve(m, profile, segments);
+    m.RecalculateNormals();
     return m;
 }
 
@@ -239,6 +255,7 @@ Mesh Cylinder(float radius, float height, int segments) {
     Revolve(m, {{radius, -height / 2}, {radius, height / 2}}, segments);
     Cap(m, radius, height / 2, segments, true);
     Cap(m, radius, -height / 2, segments, false);
+    m.RecalculateNormals();
     return m;
 }
 
@@ -257,6 +274,7 @@ Mesh Capsule(float radius, float height, int segments, int capRings) {
     }
     Mesh m;
     Revolve(m, profile, segments);
+    m.RecalculateNormals();
     return m;
 }
 
@@ -277,35 +295,48 @@ Mesh Plane(float width, float depth, int cellsX, int cellsZ) {
             Triangle(m, a, a + stride, a + stride + 1, {0, 1, 0});
             Triangle(m, a, a + stride + 1, a + 1, {0, 1, 0});
         }
+    m.RecalculateNormals();
     return m;
 }
 
 Mesh Quad(float width, float height) {
     Mesh m;
     Face(m, {}, {0, 0, -1}, {0, 1, 0}, width / 2, height / 2);
+    m.RecalculateNormals();
     return m;
 }
 
 Mesh Figure() {
+    // Blocks sharing their corners: the faces shade flat without normals, so eight vertices a
+    // block do, which keeps a crowd of thousands cheap to transform.
     Mesh m;
+    auto block = [&](const Vec3& centre, const Vec3& size, const Color& c, bool openBottom, bool openTop, bool hands) {
+        const auto base = static_cast<uint32_t>(m.vertices.size());
+        const Vec3 h = size * 0.5f;
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 p{centre.x + ((i & 1) ? h.x : -h.x), centre.y + ((i & 2) ? h.y : -h.y), centre.z + ((i & 4) ? h.z : -h.z)};
+            Vertex(m, p, {0, 0});
+            m.colors.push_back(c);
+            m.motionWeights.push_back(hands && !(i & 2) ? 1.0f : 0.0f);
+        }
+        // Corner i has x from bit 0, y from bit 1, z from bit 2; each face as two triangles.
+        const uint32_t faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+        const Vec3 normals[6] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+        for (int f = 0; f < 6; ++f) {
+            if ((f == 2 && openBottom) || (f == 3 && openTop)) continue;
+            const uint32_t* q = faces[f];
+            Triangle(m, base + q[0], base + q[1], base + q[2], normals[f]);
+            Triangle(m, base + q[0], base + q[2], base + q[3], normals[f]);
+        }
+    };
     const Color shirt{1, 1, 1, 1}, skin{1.0f, 0.86f, 0.72f, 1};
-    auto colour = [&](const Color& c) { m.colors.resize(m.vertices.size(), c); };
-    // Body (legs and torso in one block); its underside never shows.
-    BoxFaces(m, {0, 0.675f, 0}, {0.44f, 1.35f, 0.26f}, AllFaces & ~NegY);
-    colour(shirt);
-    BoxFaces(m, {0, 1.55f, 0}, {0.26f, 0.28f, 0.26f}, AllFaces & ~NegY);
-    colour(skin);
+    // Body (legs and torso in one block) and head; their undersides never show.
+    block({0, 0.675f, 0}, {0.44f, 1.35f, 0.26f}, shirt, true, false, false);
+    block({0, 1.55f, 0}, {0.26f, 0.28f, 0.26f}, skin, true, false, false);
     // Arms hang from the shoulders; the hands' end takes the motion, so a raised arm swings up
-    // past the shoulder. Their tops sit against the body's shoulder line and stay hidden.
-    for (float side : {-1.0f, 1.0f}) {
-        const auto first = m.vertices.size();
-        BoxFaces(m, {side * 0.28f, 1.05f, 0}, {0.1f, 0.6f, 0.1f}, AllFaces & ~PosY);
-        colour(shirt);
-        m.motionWeights.resize(m.vertices.size(), 0.0f);
-        for (size_t i = first; i < m.vertices.size(); ++i) m.motionWeights[i] = m.vertices[i].y < 1.0f ? 1.0f : 0.0f;
-    }
-    m.motionWeights.resize(m.vertices.size(), 0.0f);
-    m.MarkDirty();
+    // past the shoulder. Their tops sit against the shoulder line and stay hidden.
+    for (float side : {-1.0f, 1.0f}) block({side * 0.28f, 1.05f, 0}, {0.1f, 0.6f, 0.1f}, shirt, false, true, true);
+    m.RecalculateNormals();
     return m;
 }
 

@@ -41,6 +41,10 @@ struct Mesh {
     void MarkDirty();
     uint64_t Version() const { return version_; }
 
+    // Per-vertex normals from the faces around each vertex (weighted by their area), pointing to
+    // the side the triangles face. Every builder fills them in.
+    void RecalculateNormals();
+
     size_t TriangleCount() const { return indices.size() / 3; }
     // Appends another mesh's triangles (moved by `offset`).
     void Append(const Mesh& other, const Vec3& offset = {});

@@ -35,12 +35,13 @@ public:
     // Multiplies the material's colour (and alpha).
     Color color{1, 1, 1, 1};
     bool enabled = true;
-    // The light casts this mesh's shape onto the ground (y = 0) as a flat shadow.
+    // The light casts the mesh's shape onto the ground (y = 0) as a flat shadow, when the mesh
+    // stands on or above the ground (the ground itself and what lies in it cast none).
     bool castsShadow = true;
 };
 
-// The directional light of the scene: it shines along its object's forward axis. With none in
-// the scene, a default light from above and behind the main camera's usual view is used.
+// The directional light of the scene: it shines along its object's forward axis. The first
+// enabled one lights every camera's view; with none, a soft light falls steeply from above.
 class Light : public Component {
 public:
     Color color{1, 1, 1, 1};

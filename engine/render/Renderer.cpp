@@ -3,6 +3,8 @@
 
 #include <epoxy/gl.h>
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -55,15 +57,20 @@ void Renderer::DrawScene(Engine& engine, int width, int height) {
     m.cache.BeginFrame();
     m.scene.BeginFrame(m.cache.Frame());
 
-    // Whatever no camera covers is black.
-    glViewport(0, 0, width, height);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const std::vector<Camera*> cameras = Camera::Drawing(engine.GetWorld());
+    // Whatever no camera covers is black; a first camera that clears the whole screen makes
+    // that clear unnecessary (it costs a millisecond on a software GL).
+    const bool covered = !cameras.empty() && !cameras.front()->clearDepthOnly &&
+                         cameras.front()->PixelRect(width, height) == (Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
+    if (!covered) {
+        glViewport(0, 0, width, height);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
 
     const float time = engine.GetClock().Now();
-    for (const Camera* c : Camera::Drawing(engine.GetWorld()))
-        m.scene.Draw(*c, engine.GetWorld(), width, height, time, m.cache, m.stats);
+    for (const Camera* c : cameras) m.scene.Draw(*c, engine.GetWorld(), width, height, time, m.cache, m.stats);
 
     m.interface.DrawRetained(engine, width, height, m.cache, m.fonts, m.stats);
 }

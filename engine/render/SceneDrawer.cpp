@@ -86,6 +86,8 @@ void main() {
 
 const char* kLitFragment = R"(
 uniform sampler2D uTex;
+// Untextured surfaces skip the texture read: on a software GL it is a sixth of a pixel's cost.
+uniform int uTextured;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -104,7 +106,8 @@ void main() {
         fragColor = uColor;
         return;
     }
-    vec4 base = texture(uTex, vUv) * vColor * uColor;
+    vec4 base = vColor * uColor;
+    if (uTextured == 1) base *= texture(uTex, vUv);
     vec3 rgb = base.rgb;
     if (uLit == 1) {
         vec3 n;
@@ -153,7 +156,7 @@ void main() {
 
 struct LitUniforms {
     int model, normalMat, viewProj, uvOffset, uvScale, shadowPass, shadowDir, ground;
-    int tex, color, lightDir, lightColor, ambient, eye, lit, smooth;
+    int tex, textured, color, lightDir, lightColor, ambient, eye, lit, smooth;
     int time, motion, motionSpeed;
     void Find(const GlProgram& p) {
         model = p.Uniform("uModel");
@@ -165,6 +168,7 @@ struct LitUniforms {
         shadowDir = p.Uniform("uShadowDir");
         ground = p.Uniform("uGround");
         tex = p.Uniform("uTex");
+        textured = p.Uniform("uTextured");
         color = p.Uniform("uColor");
         lightDir = p.Uniform("uLightDir");
         lightColor = p.Uniform("uLightColor");
@@ -280,6 +284,7 @@ struct SceneDrawer::Impl {
         glUniform2f(u.uvScale, mat.textureScale.x, mat.textureScale.y);
         glUniform1i(u.lit, mat.unlit ? 0 : 1);
         unsigned tex = cache.GetTexture(mat.texture, stats);
+        glUniform1i(u.textured, tex ? 1 : 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, tex ? tex : cache.White());
         if (mat.doubleSided) glDisable(GL_CULL_FACE);
@@ -448,7 +453,7 @@ void SceneDrawer::Draw(const Camera& camera, const World& world, int width, int 
     Plane planes[6];
     FrustumPlanes(viewProj, planes);
 
-    // The first enabled light, or a default one from high behind the usual match view.
+    // The first enabled light, or a soft default falling steeply from above.
     Vec3 lightDir = Vec3{0.35f, -0.8f, 0.45f}.Normalized();
     Color lightColor{0.75f, 0.75f, 0.72f, 1};
     Color ambient{0.45f, 0.45f, 0.5f, 1};

@@ -583,7 +583,7 @@ private:
             const ComponentType::Operation* op = type->FindOperation(call);
             if (!op) {
                 std::vector<std::string> ops;
-                for (const auto& op : type->operations) ops.push_back(op.name);
+                for (const auto& known : type->operations) ops.push_back(known.name);
                 at.Fail(typeName + " has no operation " + Quote(call) +
                         (ops.empty() ? " (it has none)" : " (it has " + JoinQuoted(ops) + ")"));
             }

@@ -23,6 +23,6 @@ TEST_P(SmokeScene, RunsTenSecondsWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, SmokeScene, ::testing::Values("Boot", "MainMenu", "MatchScene"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& row) { return std::string(row.param); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -19,7 +20,8 @@ struct ShapeCase {
 };
 
 Vec3 FromOrigin(const Vec3& p) { return p; }
-Vec3 FromAxis(const Vec3& p) { return {p.x, 0, p.z}; }
+// Sides face away from the axis; the flat caps at y = +-1 face up and down.
+Vec3 FromAxisOrCap(const Vec3& p) { return std::fabs(p.y) > 0.999f ? Vec3{0, p.y, 0} : Vec3{p.x, 0, p.z}; }
 
 class RenderMeshShapes : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -34,10 +36,16 @@ TEST_P(RenderMeshShapes, EveryTriangleWindsClockwiseSeenFromOutside) {
         const Vec3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]], d = m.vertices[m.indices[t + 2]];
         const Vec3 n = Cross(b - a, d - a);
         const Vec3 mid = (a + b + d) / 3;
-        Vec3 out = c.outward(mid);
-        // Flat caps of cylinders face straight up or down.
-        if (out.SqrLength() < 1e-6f || std::fabs(n.Normalized().y) > 0.999f) out = Vec3{0, mid.y, 0};
+        const Vec3 out = c.outward(mid);
         ASSERT_GT(Dot(n, out), 0) << c.name << " triangle " << t / 3;
+    }
+    // Normals are there (a net compares the ball against them) and lean the way the faces
+    // around them face.
+    ASSERT_EQ(m.normals.size(), m.vertices.size());
+    for (size_t t = 0; t < m.indices.size(); t += 3) {
+        const Vec3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]], d = m.vertices[m.indices[t + 2]];
+        const Vec3 face = Cross(b - a, d - a);
+        for (size_t k = 0; k < 3; ++k) ASSERT_GT(Dot(m.normals[m.indices[t + k]], face), 0) << c.name << " triangle " << t / 3;
     }
 }
 
@@ -45,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     Builders, RenderMeshShapes,
     ::testing::Values(ShapeCase{"box", [] { return MeshBuilder::Box({1, 2, 3}); }, FromOrigin},
                       ShapeCase{"sphere", [] { return MeshBuilder::Sphere(0.5f, 12, 8); }, FromOrigin},
-                      ShapeCase{"cylinder", [] { return MeshBuilder::Cylinder(0.5f, 2, 10); }, FromAxis},
+                      ShapeCase{"cylinder", [] { return MeshBuilder::Cylinder(0.5f, 2, 10); }, FromAxisOrCap},
                       ShapeCase{"capsule", [] { return MeshBuilder::Capsule(0.5f, 2, 10, 3); }, FromOrigin},
                       ShapeCase{"plane", [] { return MeshBuilder::Plane(4, 2, 3, 2); }, [](const Vec3&) { return Vec3{0, 1, 0}; }},
                       ShapeCase{"quad", [] { return MeshBuilder::Quad(1, 1); }, [](const Vec3&) { return Vec3{0, 0, -1}; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ShapeCase>& shape) { return std::string(shape.param.name); });
 
 TEST(RenderMesh, TheLibraryHasTheBuiltInShapesAndTakesNewOnes) {
     for (const char* name : {"box", "sphere", "cylinder", "capsule", "plane", "quad", "figure"})
@@ -73,13 +81,28 @@ TEST(RenderMesh, VersionsAreNewForEveryChangeAndEveryCopy) {
     EXPECT_NE(b.Version(), a.Version());
 }
 
+TEST(RenderMesh, AppendingKeepsTheArraysParallel) {
+    Mesh body = MeshBuilder::Box({1, 1, 1});
+    Mesh head = MeshBuilder::Box({0.5f, 0.5f, 0.5f});
+    head.colors.assign(head.vertices.size(), Color{1, 0, 0, 1});
+    body.Append(head, {0, 1, 0});
+    ASSERT_EQ(body.TriangleCount(), 24u);
+    ASSERT_EQ(body.colors.size(), body.vertices.size());
+    EXPECT_EQ(body.colors.front(), (Color{}));  // the body had none: white
+    EXPECT_EQ(body.colors.back(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(body.indices[12 * 3], 24u);  // the head's first triangle points at its own vertices
+    EXPECT_FLOAT_EQ(body.vertices.back().y, head.vertices.back().y + 1);
+}
+
 TEST(RenderMesh, FigureHandsCarryTheMotion) {
     const Mesh f = MeshBuilder::Figure();
     ASSERT_EQ(f.motionWeights.size(), f.vertices.size());
     ASSERT_EQ(f.colors.size(), f.vertices.size());
     float lowest = 10, highest = 0;
     for (size_t i = 0; i < f.vertices.size(); ++i) {
-        if (f.motionWeights[i] > 0) EXPECT_LT(f.vertices[i].y, 1.0f);  // hands, not shoulders
+        if (f.motionWeights[i] > 0) {
+            EXPECT_LT(f.vertices[i].y, 1.0f);  // hands, not shoulders
+        }
         lowest = std::min(lowest, f.vertices[i].y);
         highest = std::max(highest, f.vertices[i].y);
     }
@@ -90,6 +113,7 @@ TEST(RenderMesh, FigureHandsCarryTheMotion) {
 }
 
 TEST(RenderTexture, ReplacingATextureGivesItANewVersion) {
+    Log::BeginCapture(false);
     EXPECT_TRUE(TextureLibrary::Add("kit", Image(2, 2, {1, 0, 0, 1})));
     const uint64_t v = TextureLibrary::FindEntry("kit").version;
     EXPECT_TRUE(TextureLibrary::Add("kit", Image(4, 4, {0, 0, 1, 1})));
@@ -98,7 +122,9 @@ TEST(RenderTexture, ReplacingATextureGivesItANewVersion) {
     Image broken(2, 2);
     broken.rgba.pop_back();
     EXPECT_FALSE(TextureLibrary::Add("kit", broken));
+    EXPECT_TRUE(Log::ContainsError("Texture \"kit\": the image is empty or its pixels do not match its size"));
     EXPECT_EQ(TextureLibrary::Find("kit")->width, 4);
+    Log::EndCapture();
 }
 
 struct Utf8Case {

@@ -17,7 +17,7 @@ protected:
         stick.offset = {200, -200};
         stick.radius = 100;
     }
-    Vec2 Value() const { return engine.GetInput().Joystick("UJoyStick"); }
+    Vec2 Value() { return engine.GetInput().Joystick("UJoyStick"); }
     void Down(Vec2 p) {
         engine.GetInput().FingerDown(0, p);
         engine.StepFrames(1);

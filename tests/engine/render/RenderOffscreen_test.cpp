@@ -1,0 +1,223 @@
+// Pictures of tiny scenes, drawn offscreen with the real renderer and checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/DesktopLoop.h"
+#include "engine/ui/Interface.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace eng::test {
+namespace {
+
+class RenderPicture : public RenderOffscreen {
+protected:
+    void SetUp() override {
+        RenderOffscreen::SetUp();
+        MaterialLibrary::Get("Grass").color = {0.1f, 0.8f, 0.1f, 1};
+        MaterialLibrary::Get("Red").color = {0.9f, 0.05f, 0.05f, 1};
+    }
+};
+
+TEST_F(RenderPicture, GroundAndABoxLandWhereTheCameraSeesThem) {
+    AddCamera({0, 6, -10}, {0, 0, 0});
+    AddMesh("ground", "plane", {0, 0, 0}, "Grass").transform.SetLocalScale({4, 1, 4});
+    AddMesh("box", "box", {3, 0.5f, 0}, "Red");
+    const Image img = Frame();
+
+    EXPECT_TRUE(Greenish(At(img, {W / 2.0f, H / 2.0f}))) << "the ground fills the middle";
+    const Vec2 box = PixelOf({3, 0.5f, 0});
+    // +x is on the camera's right: the picture is not mirrored.
+    EXPECT_GT(box.x, W / 2.0f);
+    EXPECT_TRUE(Reddish(At(img, box)));
+    EXPECT_FALSE(Reddish(At(img, PixelOf({-3, 0.5f, 0}))));
+
+    // Flat shading: the box's top and its front face, both lit, differ in brightness.
+    const Color top = At(img, PixelOf({3, 0.999f, 0.1f}));
+    const Color front = At(img, PixelOf({3, 0.3f, -0.501f}));
+    EXPECT_TRUE(Reddish(top) && Reddish(front));
+    EXPECT_GT(std::fabs(top.r - front.r), 0.05f);
+}
+
+TEST_F(RenderPicture, ShadowsDarkenTheGroundUnderObjects) {
+    AddCamera({0, 8, -8}, {0, 0, 0});
+    AddMesh("ground", "plane", {0, 0, 0}, "Grass").transform.SetLocalScale({4, 1, 4});
+    GameObject& ball = engine.GetWorld().CreateObject("ball");
+    ball.transform.SetPosition({-3, 1, 0});
+    ball.AddComponent<BlobShadow>().radius = 1.5f;
+    const Image img = Frame();
+    const Color under = At(img, PixelOf({-3, 0, 0}));
+    const Color open = At(img, PixelOf({3, 0, 3}));
+    EXPECT_TRUE(Greenish(under));
+    EXPECT_LT(under.g, open.g * 0.85f);
+}
+
+TEST_F(RenderPicture, ChangingAMeshsVerticesChangesThePicture) {
+    AddCamera({0, 0, -5}, {0, 0, 0});
+    GameObject& net = AddMesh("net", "quad", {0, 0, 0}, "Red");
+    Mesh* mesh = net.GetComponent<MeshFilter>()->MutableMesh();
+    ASSERT_NE(mesh, nullptr);
+    const Vec2 left = PixelOf({-1.5f, 0, 0}), centre = PixelOf({0, 0, 0});
+    Image img = Frame();
+    EXPECT_TRUE(Reddish(At(img, centre)));
+    EXPECT_FALSE(Reddish(At(img, left)));
+
+    for (Vec3& v : mesh->vertices) v.x -= 1.5f;
+    mesh->MarkDirty();
+    img = Frame();
+    EXPECT_TRUE(Reddish(At(img, left)));
+    EXPECT_FALSE(Reddish(At(img, centre)));
+    // The library's quad is untouched: only this object's copy moved.
+    EXPECT_FLOAT_EQ(MeshLibrary::Find("quad")->vertices[0].x, -0.5f);
+}
+
+TEST_F(RenderPicture, ASharedMaterialsTextureChangesEveryObjectUsingIt) {
+    AddCamera({0, 0, -6}, {0, 0, 0});
+    AddMesh("a", "box", {-1.5f, 0, 0}, "Team1Kit");
+    AddMesh("b", "box", {1.5f, 0, 0}, "Team1Kit");
+    TextureLibrary::Add("blue kit", Image(8, 8, {0.1f, 0.2f, 1, 1}));
+    TextureLibrary::Add("red kit", Image(8, 8, {1, 0.1f, 0.1f, 1}));
+    MaterialLibrary::Get("Team1Kit").texture = "blue kit";
+    Image img = Frame();
+    EXPECT_TRUE(Bluish(At(img, PixelOf({-1.5f, 0, -0.5f}))));
+    EXPECT_TRUE(Bluish(At(img, PixelOf({1.5f, 0, -0.5f}))));
+    MaterialLibrary::Get("Team1Kit").texture = "red kit";
+    img = Frame();
+    EXPECT_TRUE(Reddish(At(img, PixelOf({-1.5f, 0, -0.5f}))));
+    EXPECT_TRUE(Reddish(At(img, PixelOf({1.5f, 0, -0.5f}))));
+}
+
+TEST_F(RenderPicture, ACrowdOfInstancesTakesOneDrawCall) {
+    AddCamera({0, 10, -20}, {0, 0, 0});
+    GameObject& stand = engine.GetWorld().CreateObject("crowd");
+    auto& crowd = stand.AddComponent<InstancedMesh>();
+    crowd.motion = 1;
+    for (int i = 0; i < 400; ++i)
+        crowd.instances.push_back({{static_cast<float>(i % 40) * 0.6f - 12, 0, static_cast<float>(i / 40) * 0.8f}, 180, 1,
+                                   {0.1f, 0.2f, 1, 1}, static_cast<float>(i % 7) / 7});
+    crowd.MarkDirty();
+    const Image img = Frame();
+    const RenderStats s = renderer.Stats();
+    EXPECT_EQ(s.drawCalls, 1);
+    EXPECT_EQ(s.triangles, 400 * static_cast<int64_t>(MeshBuilder::Figure().TriangleCount()));
+    int blue = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) blue += Bluish(img.GetPixel(x, y));
+    EXPECT_GT(blue, W * H / 50);
+}
+
+TEST_F(RenderPicture, CamerasDrawInDepthOrderIntoTheirViewports) {
+    GameObject& a = AddCamera({0, 0, -5}, {0, 0, 0});
+    GameObject& b = AddCamera({0, 0, -5}, {0, 0, 0});
+    Camera& front = *b.GetComponent<Camera>();
+    Camera& back = *a.GetComponent<Camera>();
+    back.clearColor = {1, 0, 0, 1};
+    front.clearColor = {0, 0, 1, 1};
+    front.depth = 1;
+    front.viewport = {0.5f, 0, 0.5f, 1};
+    Image img = Frame();
+    EXPECT_TRUE(Reddish(At(img, {W * 0.25f, H * 0.5f})));
+    EXPECT_TRUE(Bluish(At(img, {W * 0.75f, H * 0.5f})));
+
+    // Depth, not creation order, decides; an overlay camera keeps what is under it.
+    front.depth = -1;
+    img = Frame();
+    EXPECT_TRUE(Reddish(At(img, {W * 0.75f, H * 0.5f})));
+    front.depth = 1;
+    front.clearDepthOnly = true;
+    img = Frame();
+    EXPECT_TRUE(Reddish(At(img, {W * 0.75f, H * 0.5f})));
+}
+
+// Draws a tall rectangle turned a quarter about its centre, from the interface pass.
+class QuarterTurn : public Behaviour {
+protected:
+    void OnInterface() override {
+        Gui::SetColor({0, 1, 0, 1});
+        Gui::RotateAroundPivot(90, {320, 180});
+        Gui::DrawTexture({300, 100, 40, 160}, "white");
+    }
+};
+
+TEST_F(RenderPicture, InterfaceElementsScaleFromTheReferenceResolution) {
+    TextureLibrary::Add("white", Image(4, 4, {1, 1, 1, 1}));
+    // On 640 x 360, half the reference: this covers pixels 50..150 across and 50..100 down.
+    GameObject& panel = engine.GetWorld().CreateObject("panel");
+    auto& image = panel.AddComponent<UIImage>();
+    image.anchor = image.pivot = {0, 0};
+    image.offset = {100, 100};
+    image.size = {200, 100};
+    image.color = {1, 0, 0, 1};
+    // An overlay texture centred on its viewport point (0.75, 0.75): pixels 464..496, 74..106.
+    GameObject& badge = engine.GetWorld().CreateObject("badge");
+    badge.transform.SetPosition({0.75f, 0.75f, 0});
+    auto& overlay = badge.AddComponent<OverlayTexture>();
+    overlay.texture = "white";
+    overlay.size = {64, 64};
+    overlay.color = {0, 0, 1, 1};
+    engine.GetWorld().CreateObject("gui").AddComponent<QuarterTurn>();
+
+    Image img = Frame();
+    EXPECT_TRUE(Reddish(At(img, {52, 52})));
+    EXPECT_TRUE(Reddish(At(img, {147, 97})));
+    EXPECT_TRUE(Dark(At(img, {153, 75})));
+    EXPECT_TRUE(Dark(At(img, {100, 103})));
+    EXPECT_TRUE(Bluish(At(img, {480, 90})));
+    EXPECT_TRUE(Dark(At(img, {480, 110})));
+    // Turned, the 40 x 160 rectangle lies across: 240..400 by 160..200.
+    EXPECT_TRUE(Greenish(At(img, {250, 180})));
+    EXPECT_TRUE(Dark(At(img, {320, 120})));
+
+    // Moved to y = 2 an overlay is off screen.
+    badge.transform.SetPosition({0.75f, 2, 0});
+    img = Frame();
+    EXPECT_TRUE(Dark(At(img, {480, 90})));
+}
+
+int InkInside(const Image& img, const Rect& r) {
+    int ink = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) ink += !Dark(img.GetPixel(x, y));
+    return ink;
+}
+
+TEST_F(RenderPicture, TextIsDrawnInsideItsRectangleAndBoldIsHeavier) {
+    GameObject& label = engine.GetWorld().CreateObject("label");
+    auto& text = label.AddComponent<UIText>();
+    text.size = {600, 120};
+    text.text = "Kickabout 3–1 ¡Olé!";
+    text.fontSize = 60;
+    const Rect r = text.ScreenRect(W, H);
+    Image img = Frame();
+    const int regular = InkInside(img, r);
+    EXPECT_GT(regular, static_cast<int>(r.width * r.height) / 20);
+    EXPECT_EQ(InkInside(img, {0, 0, static_cast<float>(W), r.y - 1}), 0) << "nothing above the rectangle";
+
+    text.bold = true;
+    img = Frame();
+    EXPECT_GT(InkInside(img, r), regular * 11 / 10);
+}
+
+TEST(RenderScreenshotFile, WritesAPngOfTheLastFrame) {
+    Engine engine;
+    GameObject& cam = engine.GetWorld().CreateObject("camera");
+    cam.AddComponent<Camera>().clearColor = {0.2f, 0.6f, 0.2f, 1};
+    const std::string path = ::testing::TempDir() + "render_screenshot_test.png";
+    std::remove(path.c_str());
+    std::string error;
+    ASSERT_TRUE(RenderScreenshot(engine, 320, 180, 0.5, path, error)) << error;
+    EXPECT_EQ(engine.GetClock().Frame(), 30u);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 60u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(engine.ScreenWidth(), 320);
+
+    EXPECT_FALSE(RenderScreenshot(engine, 0, 180, 0.1, path, error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace eng::test
