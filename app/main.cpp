@@ -15,7 +15,12 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DesktopLoop.h"
+#include "engine/services/AdSimulation.h"
 #include "game/GameSetup.h"
+#include "game/flow/GameSelectionHandler.h"
+#include "game/team/GameUIHandler.h"
+#include "tools/autopilot/Autopilot.h"
+#include "tools/report/MatchReport.h"
 
 namespace {
 
@@ -28,6 +33,10 @@ struct Options {
     std::string prefs;
     std::string screenshot;
     std::string size = "1280x720";
+    bool autoplay = false;
+    bool report = false;
+    bool debug = false;
+    bool unlockCup = false;
 };
 
 // "WxH" into two sizes; false if it is not two whole numbers from 16 to 8192.
@@ -59,12 +68,25 @@ int Run(const Options& opt, int width, int height) {
         eng::Log::Error(error);
         return 2;
     }
-    std::string scene = opt.scene.empty() ? engine.GetScenes().BuildList().front() : opt.scene;
+    GameUIHandler::showDebug = opt.debug;
+    GameSelectionHandler::isTournamentUnlocked = opt.unlockCup;
+    // The autopilot plays a match, so that is where it starts unless told otherwise.
+    std::string scene = !opt.scene.empty() ? opt.scene : opt.autoplay ? "MatchScene" : engine.GetScenes().BuildList().front();
     // A scene that cannot be started has already said why in the error log.
     if (!game::StartScene(engine, scene, error)) return 2;
 
     // Tools that play or watch the match attach here (engine.AddBeforeFrame / AddAfterFrame),
-    // so they work the same in every kind of run below.
+    // so they work the same in every kind of run below. They live until the run ends.
+    std::unique_ptr<Autopilot> autopilot;
+    if (opt.autoplay) {
+        autopilot = std::make_unique<Autopilot>(engine, opt.seed);
+        engine.AddBeforeFrame([pilot = autopilot.get()] { pilot->BeforeFrame(); });
+    }
+    std::unique_ptr<MatchReport> report;
+    if (opt.report) {
+        report = std::make_unique<MatchReport>(engine);
+        engine.AddAfterFrame([r = report.get()] { r->AfterFrame(); });
+    }
 
     if (!opt.screenshot.empty()) {
         if (!eng::RenderScreenshot(engine, width, height, opt.seconds, opt.screenshot, error)) {
@@ -77,6 +99,7 @@ int Run(const Options& opt, int width, int height) {
     if (eo.headless) {
         const auto frames = static_cast<long>(opt.seconds / opt.dt + 0.5);
         for (long i = 0; i < frames && !engine.Failed() && !eng::App::QuitRequested(); ++i) engine.RunFrame(opt.dt);
+        if (report) report->Print(stdout);
         return engine.Failed() ? 2 : 0;
     }
 
@@ -101,12 +124,22 @@ int main(int argc, char** argv) {
     cli.add_option("--prefs", opt.prefs, "Preference file to use instead of the one in the config folder");
     cli.add_option("--screenshot", opt.screenshot, "Render offscreen and write the frame at --seconds to this PNG");
     cli.add_option("--size", opt.size, "Window or screenshot size, WxH");
+    cli.add_flag("--report", opt.report, "Headless: watch the match and print its figures at the end");
+    cli.add_flag("--autoplay", opt.autoplay, "Let the autopilot play the user's side (starts the match scene unless --scene)");
+    cli.add_flag("--debug", opt.debug, "Show the joystick readouts in the match");
+    cli.add_flag("--unlock-cup", opt.unlockCup, "Open the International Cup without watching a video (testing)");
+    std::string adsProfile;
+    cli.add_option("--ads", adsProfile, "How the simulated ads network behaves, e.g. offline, nofill, slow, failopen or fill=0.5,latency=2");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
     int width = 0, height = 0;
+    if (std::string error; !adsProfile.empty() && !eng::AdSimulation::UseProfileText(adsProfile, error)) {
+        std::fprintf(stderr, "--ads: %s\n", error.c_str());
+        return 105;
+    }
     if (!ParseSize(opt.size, width, height)) {
         std::fprintf(stderr, "--size: expected WxH with whole numbers from 16 to 8192, found \"%s\"\n", opt.size.c_str());
         return 105;

@@ -6,7 +6,6 @@
 #include "game/core/InitGame.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/SoundButtons.h"
-#include "game/services/AdController.h"
 
 namespace game {
 
@@ -47,10 +46,13 @@ void RegisterGameComponents() {
         .Field("onTexture", &SFXButton::onTexture)
         .Field("offTexture", &SFXButton::offTexture);
 
-    ComponentRegistry::Register<AdController>("AdController");
-
     RegisterTeamComponents();
     RegisterAiComponents();
+    RegisterFlowComponents();
+    RegisterServiceComponents();
+    RegisterRestartComponents();
+    RegisterLineComponents();
+    RegisterHudComponents();
 }
 
 }  // namespace game

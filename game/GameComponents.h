@@ -7,4 +7,10 @@ void RegisterGameComponents();
 // Each area registers its own types; RegisterGameComponents calls them all.
 void RegisterTeamComponents();
 void RegisterAiComponents();
+void RegisterFlowComponents();
+void RegisterServiceComponents();
+void RegisterRestartComponents();
+void RegisterLineComponents();
+// After RegisterTeamComponents: it adds operations to GameUIHandler.
+void RegisterHudComponents();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameComponents.h"
+#include "game/presentation/art/GameArt.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/SoundBank.h"
 
@@ -16,6 +17,7 @@ bool Initialise(eng::Engine& engine, const std::string& assetsDir, std::string& 
     eng::RegisterEngineComponents();
     eng::RegisterRenderComponents();
     RegisterGameComponents();
+    RegisterGameArt();
     RegisterGameSounds();
     if (!eng::LoadClipSets(assetsDir, error)) return false;
     auto buildList = eng::LoadBuildList(assetsDir, error);

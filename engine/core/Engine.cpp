@@ -3,7 +3,7 @@
 // One frame, in this order (tools registered with AddBeforeFrame run first, those with
 // AddAfterFrame last):
 //  1. Read input: this frame's key, touch and joystick states; interface buttons take their
-//     presses and releases.
+//     presses and releases. Then the platform services catch up (Services::RunFrame).
 //  2. First-frame hooks of behaviours created or enabled since the last frame, in creation order.
 //  3. Physics: the scaled frame time goes into an accumulator; for each whole 0.02 s step:
 //     physics-step hooks, one simulation step, then trigger and collision hooks. At most
@@ -28,6 +28,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/services/Services.h"
 
 namespace eng {
 
@@ -81,6 +82,8 @@ void Engine::RunFrame(double realSeconds) {
     // 1. Input.
     input_.BeginFrame(clock_.RealSeconds());
     interface_->ProcessInput(input_, screenWidth_, screenHeight_);
+    // Ads, consent, updates: their answers and the actions posted to the main thread run here.
+    Services::RunFrame(clock_.RealSeconds());
 
     // 2. First frames.
     world.RunFirstFrameHooks();

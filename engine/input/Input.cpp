@@ -109,10 +109,13 @@ bool InputState::KeyUp(std::string_view key) const { return wentUp_.find(key) !=
 
 float InputState::Axis(std::string_view axis) const {
     float v = 0;
+    const bool wasd = axesFromWasdAndGamepad_;
     if (axis == "Horizontal") {
-        v = static_cast<float>((Key("right") || Key("d")) - (Key("left") || Key("a"))) + gamepad_.x;
+        v = static_cast<float>((Key("right") || (wasd && Key("d"))) - (Key("left") || (wasd && Key("a"))));
+        if (wasd) v += gamepad_.x;
     } else if (axis == "Vertical") {
-        v = static_cast<float>((Key("up") || Key("w")) - (Key("down") || Key("s"))) + gamepad_.y;
+        v = static_cast<float>((Key("up") || (wasd && Key("w"))) - (Key("down") || (wasd && Key("s"))));
+        if (wasd) v += gamepad_.y;
     }
     return math::Clamp(v, -1, 1);
 }

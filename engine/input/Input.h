@@ -39,6 +39,11 @@ public:
     void SetJoystick(std::string_view control, Vec2 value);
     // A gamepad's left stick, added to the "Horizontal" / "Vertical" axes.
     void SetGamepadStick(Vec2 value);
+    // Whether the "Horizontal" / "Vertical" axes also read WASD and the gamepad's stick (the
+    // default) or the arrow keys only. A game that steers something else with WASD and the stick
+    // turns this off, so that no key moves two things at once.
+    void SetAxesFromWasdAndGamepad(bool on) { axesFromWasdAndGamepad_ = on; }
+    bool AxesFromWasdAndGamepad() const { return axesFromWasdAndGamepad_; }
     // Drops every held key and finger (focus lost).
     void ReleaseAll();
 
@@ -52,6 +57,8 @@ public:
     float Axis(std::string_view axis) const;
     const std::vector<Touch>& Touches() const { return touches_; }
     Vec2 Joystick(std::string_view control) const;
+    // The gamepad's left stick as the backend last reported it (after its dead zone).
+    Vec2 GamepadStick() const { return gamepad_; }
 
 private:
     struct Finger {
@@ -76,6 +83,7 @@ private:
     std::vector<Touch> touches_;
     std::map<std::string, Vec2, std::less<>> joysticks_;
     Vec2 gamepad_;
+    bool axesFromWasdAndGamepad_ = true;
     // Where and when the last tap ended, for tap counts.
     Vec2 lastTapPosition_;
     double lastTapTime_ = -1e9;

@@ -86,6 +86,13 @@ void BallScript::OnFrame() {
     // 3. Carrying.
     if (eng::GameObject* holder = ownerPlayer.Get()) {
         eng::Transform& h = holder->transform;
+        // A carried ball is placed by hand every frame; whatever speed the players' colliders
+        // pushed into it meanwhile must not fly off with it when it is freed.
+        if (eng::Rigidbody* body = Body(); body && !body->IsSleeping()) {
+            body->SetVelocity(Vec3::Zero());
+            body->SetAngularVelocity(Vec3::Zero());
+            body->Sleep();
+        }
         if (manager.OpponentMadeFoul || manager.PlayerMadeFoul || !manager.IsGameReady) {
             // In a hand: for a keeper's kick or a throw-in.
             ball.SetPosition(h.Position());

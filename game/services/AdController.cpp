@@ -1,6 +1,106 @@
-// The façade's entry points; the ad manager behind them joins with the ads work.
+// The façade's set-up, its foreground rule and its guarded hand-offs to the ad manager.
 #include "game/services/AdController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneManager.h"
+#include "game/services/AdmobManager.h"
 
 eng::Ref<AdController> AdController::instance;
 
-void AdController::ShowMediumBannerAd() {}
+namespace {
+// The live manager, or null: every façade call is skipped without one.
+AdmobManager* Manager() { return AdmobManager::instance.Get(); }
+}  // namespace
+
+void AdController::OnFirstFrame() {
+    instance = this;
+    Owner().GetWorld().MarkPersistent(Owner());
+    CallLater("LoadSceneWithDelay", NextSceneDelay, [this] { LoadSceneWithDelay(); });
+}
+
+void AdController::LoadSceneWithDelay() { eng::Scenes::Load(1); }
+
+void AdController::OnApplicationPaused(bool paused) {
+    if (!paused) ShowAppOpenAd();
+    eng::Log::Write(std::string("On Application Pause ") + (paused ? "True" : "False"));
+}
+
+void AdController::LoadInterstitialAd() {
+    if (AdmobManager* m = Manager()) m->LoadInterstitialAd();
+}
+void AdController::ShowInterstitialAd() {
+    // Every screen's request goes through the on-demand show: at once if an ad is loaded, else
+    // fetched behind the backdrop, or given up after 5 seconds.
+    if (AdmobManager* m = Manager()) m->LoadAndShowInterstitial();
+}
+void AdController::LoadAndShowInterstitial() {
+    if (AdmobManager* m = Manager()) m->LoadAndShowInterstitial();
+}
+void AdController::LoadRewardlAd() {
+    if (AdmobManager* m = Manager()) m->LoadRewardAd();
+}
+void AdController::ShowRewardAd(int count) {
+    rewardType = count;
+    if (AdmobManager* m = Manager()) m->LoadAndShowRewardVideo();
+}
+void AdController::LoadAndShowReward() {
+    if (AdmobManager* m = Manager()) m->LoadAndShowRewardVideo();
+}
+void AdController::LoadBannerAd() {
+    if (AdmobManager* m = Manager()) m->LoadBannerAd();
+}
+void AdController::ShowBannerAd() {
+    if (AdmobManager* m = Manager()) m->ShowBanner();
+}
+void AdController::HideBannerAd() {
+    if (AdmobManager* m = Manager()) m->HideBannerAd();
+}
+void AdController::DestroyBannerAd() {
+    if (AdmobManager* m = Manager()) m->DestroyBannerAd();
+}
+void AdController::LoadMediumBannerAd() {
+    if (AdmobManager* m = Manager()) m->LoadMediumBannerAd();
+}
+void AdController::ShowMediumBannerAd() {
+    if (AdmobManager* m = Manager()) m->ShowMediumBanner();
+}
+void AdController::HideMediumBannerAd() {
+    if (AdmobManager* m = Manager()) m->HideMediumBannerAd();
+}
+void AdController::DestroyMediumBannerAd() {
+    if (AdmobManager* m = Manager()) m->DestroyMediumBannerAd();
+}
+void AdController::ShowTopRightBannerAd() {
+    if (AdmobManager* m = Manager()) m->ShowTopRightBanner();
+}
+void AdController::HideTopRightBannerAd() {
+    if (AdmobManager* m = Manager()) m->HideTopRightBannerAd();
+}
+void AdController::LoadAdaptiveBannerAd() {
+    if (AdmobManager* m = Manager()) m->RequestAdaptiveBanner();
+}
+void AdController::HideAdaptiveBannerAd() {
+    if (AdmobManager* m = Manager()) m->HideAdaptiveBanner();
+}
+void AdController::DestroyAdaptiveBannerAd() {
+    if (AdmobManager* m = Manager()) m->DestroyAdaptiveBanner();
+}
+void AdController::LoadCollapsibleBannerAd() {
+    if (AdmobManager* m = Manager()) m->LoadCollapsiveBannerAd();
+}
+void AdController::ShowAppOpenAd() {
+    if (AdmobManager* m = Manager()) m->ShowAppOpenAd();
+}
+void AdController::RequestAppOpen() {
+    if (AdmobManager* m = Manager()) m->LoadAppOpenAd();
+}
+void AdController::ShowAppOpen() {
+    if (AdmobManager* m = Manager()) m->ShowAppOpenAd();
+}
+void AdController::LoadRewardedInterstitialAd() {
+    if (AdmobManager* m = Manager()) m->LoadRewardedInterstitialAd();
+}
+void AdController::ShowRewardedInterstitialAd() {
+    if (AdmobManager* m = Manager()) m->ShowRewardedInterstitialAd();
+}

@@ -1,0 +1,10 @@
+// A plain box of two corners, the area a joystick's knob may move in.
+#pragma once
+
+#include "engine/math/Vec3.h"
+
+class Boundary {
+public:
+    eng::Vec2 min;
+    eng::Vec2 max;
+};

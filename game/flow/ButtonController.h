@@ -1,0 +1,12 @@
+// The hover and normal pictures of a world-space button, kept for the scene; it reacts to nothing.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+class ButtonController : public eng::Behaviour {
+public:
+    std::string hoverTexture;
+    std::string normalTexture;
+};

@@ -1,0 +1,13 @@
+// The end of a cup.
+#include "game/flow/FinalMessageScript.h"
+
+#include "engine/platform/PrefStore.h"
+#include "game/flow/SavedKeys.h"
+
+void FinalMessageScript::OnFirstFrame() {
+    eng::Prefs::SetInt(keys::HasPendingCup, 0);
+    eng::Prefs::Save();
+    const std::string message = eng::Prefs::GetString(keys::Message);
+    if (eng::GameObject* trophy = wonOnly.Get()) trophy->SetActive(eng::Prefs::GetInt(keys::Lost) != 1);
+    if (eng::UIText* label = messageText.Get(); label && !message.empty()) label->text = message;
+}

@@ -1,0 +1,17 @@
+// The quit dialog's toggle.
+#include "game/flow/GUI_MainMenu.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "game/presentation/AudioManager.h"
+
+void GUI_MainMenu::OnFirstFrame() { AudioManager::PlayBackgroundMusic(); }
+
+void GUI_MainMenu::OnFrame() {
+    if (!eng::Input::GetKeyDown("escape")) return;
+    eng::GameObject* dialog = quitDialog.Get();
+    if (!dialog) return;
+    dialog->SetActive(!dialog->ActiveInHierarchy());
+    if (dialog->ActiveInHierarchy()) eng::AudioListener::SetVolume(0);
+    else if (AudioManager::isMusicOn) eng::AudioListener::SetVolume(1);
+}

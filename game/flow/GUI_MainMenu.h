@@ -1,0 +1,14 @@
+// The main menu's back key: it opens and closes the quit dialog, muting the game while it shows.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+class GUI_MainMenu : public eng::Behaviour {
+public:
+    eng::Ref<eng::GameObject> quitDialog;
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};

@@ -1,0 +1,6 @@
+// A marker on the mode screen where its ads would be arranged; it does nothing.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class GameSelectionAds : public eng::Behaviour {};

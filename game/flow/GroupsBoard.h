@@ -1,0 +1,15 @@
+// The picture of the cup's eight groups: four teams each with flag and name, the user's team
+// picked out, laid out in two rows of four.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vec3.h"
+
+class GroupsBoard : public eng::Behaviour {
+public:
+    // The user's team stands out in this colour.
+    eng::Color highlightColor{1, 0.84f, 0.25f, 1};
+
+protected:
+    void OnCreated() override;
+};

@@ -1,0 +1,18 @@
+// The groups screen's two buttons.
+#include "game/flow/GroupsSceneHandler.h"
+
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/flow/FlowScenes.h"
+
+eng::Ref<GroupsSceneHandler> GroupsSceneHandler::Instance;
+
+void GroupsSceneHandler::OnCreated() { Instance = this; }
+
+void GroupsSceneHandler::BackBtnClick() {
+    if (!GameManager::SharedObject().isQuickMatch) eng::Scenes::Load(scenes::FirstTeamSelection);
+}
+
+void GroupsSceneHandler::NextBtnClick() {
+    if (!GameManager::SharedObject().isQuickMatch) eng::Scenes::Load(scenes::MatchesScene);
+}

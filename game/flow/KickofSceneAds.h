@@ -1,0 +1,6 @@
+// A marker on the kick-off screen where its ads would be arranged; it does nothing.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class KickofSceneAds : public eng::Behaviour {};

@@ -1,0 +1,19 @@
+// A score label of the match being played, from the shared match state: the user's goals, the
+// opponent's, or both as "2 - 03". It turns red when the user is behind.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+class MatchResult : public eng::Behaviour {
+public:
+    bool ourTeamScore = true;
+    bool opponentTeamScore = true;
+
+    // The label's text for these flags and goals.
+    static std::string ResultText(bool ours, bool theirs, int userGoals, int opponentGoals);
+
+protected:
+    void OnPhysicsStep() override;
+};

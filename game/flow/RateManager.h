@@ -1,0 +1,22 @@
+// The app's store page, for a rate button.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "game/flow/StoreLinks.h"
+
+class RateManager : public eng::Behaviour {
+public:
+    // Process-wide: the rate manager last created.
+    static eng::Ref<RateManager> instance;
+    std::string androidAppStoreUrl = links::AppStorePage;
+    // Kept from the scene; not read.
+    std::string iOSAppStoreUrl;
+
+    // Opens androidAppStoreUrl in the browser.
+    void rateGame();
+
+protected:
+    void OnCreated() override;
+};

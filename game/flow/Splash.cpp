@@ -1,0 +1,9 @@
+// The splash timer.
+#include "game/flow/Splash.h"
+
+#include "engine/scene/SceneManager.h"
+#include "game/flow/FlowScenes.h"
+
+void Splash::OnFirstFrame() { CallLater("LoadMainMenu", Seconds); }
+
+void Splash::LoadMainMenu() { eng::Scenes::Load(scenes::SplashScene); }

@@ -1,0 +1,15 @@
+// The screen after the boot scene: it moves on to "SplashScene" after 5 seconds.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class Splash : public eng::Behaviour {
+public:
+    static constexpr float Seconds = 5.0f;
+
+    // The delayed call that loads "SplashScene".
+    void LoadMainMenu();
+
+protected:
+    void OnFirstFrame() override;
+};

@@ -1,0 +1,18 @@
+// Scrolling the background's material.
+#include "game/presentation/BackGroundManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Interface.h"
+
+void BackGroundManager::OnFirstFrame() {
+    // An interface image draws its picture through the material of the same name.
+    if (isUiImage)
+        if (const eng::UIImage* image = GetComponent<eng::UIImage>()) rend = image->sprite;
+}
+
+void BackGroundManager::OnFrame() {
+    if (rend.empty()) return;
+    eng::MaterialLibrary::Get(rend).textureOffset = {eng::Time::Now() * scrollSpeed, 0};
+}

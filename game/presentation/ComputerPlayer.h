@@ -1,0 +1,6 @@
+// Kept for the scenes that carry it on the computer's players: it has no behaviour.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class ComputerPlayer : public eng::Behaviour {};

@@ -1,0 +1,30 @@
+// The overlay movers.
+#include "game/presentation/OverlayMovers.h"
+
+#include "game/core/InitGame.h"
+#include "game/presentation/PauseController.h"
+
+namespace {
+void MoveIfDifferent(eng::Transform& t, const eng::Vec3& p) {
+    if (!(t.Position() == p)) t.SetPosition(p);
+}
+}  // namespace
+
+void ScoreTimeGuiController::OnFrame() { MoveIfDifferent(GetTransform(), PauseController::isPaused ? eng::Vec3{0, 2, 0} : eng::Vec3{0, 0, 0}); }
+
+void joyStickTextControler::OnFrame() {
+    const bool halfOver = InitGame::halfComplete || InitGame::matchcomplete;
+    eng::Transform& t = GetTransform();
+    eng::GameObject* background = backgroundTexture.Get();
+    // Each way is taken only from the other's resting place, so a joystick the scene put
+    // somewhere else is left alone.
+    if (PauseController::isPaused || halfOver) {
+        if (t.Position().y == 0) {
+            t.SetPosition(Hidden);
+            if (background) background->transform.SetPosition(BackgroundHidden);
+        }
+    } else if (t.Position().y == 20) {
+        t.SetPosition(Shown);
+        if (background) background->transform.SetPosition(BackgroundShown);
+    }
+}

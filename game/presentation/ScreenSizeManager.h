@@ -1,0 +1,6 @@
+// Kept for the scenes that carry it: it has no behaviour.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class ScreenSizeManager : public eng::Behaviour {};

@@ -1,0 +1,19 @@
+// Orbits its object about an axis through a pivot at 60 degrees a second.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+class aaa : public eng::Behaviour {
+public:
+    static constexpr float DegreesPerSecond = 60.0f;
+
+    eng::Ref<eng::GameObject> pivot;
+    // The axis.
+    float x = 0;
+    float y = 1;
+    float z = 0;
+
+protected:
+    void OnFrame() override;
+};

@@ -1,0 +1,43 @@
+// What the two goal volumes share: the time of the last counted goal, the finish of a one-goal
+// match and the interstitial ad that follow a goal, and the test that only the ball scores.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+class BallScript;
+
+namespace eng {
+class Collider;
+}
+
+class GoalVolume : public eng::Behaviour {
+public:
+    // Seconds after a counted goal at which the finish page, then its ad, follow.
+    static constexpr float AfterGoalDelay = 2.0f;
+    static constexpr float FinishAdDelay = 0.5f;
+
+    // Game time of the last counted goal.
+    float lastTriggerTime = 0;
+    // The keeper of this goal; kept for the scene, not read.
+    eng::Ref<eng::GameObject> Golie;
+    eng::Ref<BallScript> ballScript;
+
+    // Ends a one-goal match and asks for an ad half a second later.
+    void ShowFinishpage();
+    // An interstitial, if the ad façade exists.
+    void showAd();
+
+protected:
+    void OnFirstFrame() override;
+
+    // Only the match ball scores. Players walk through the net and a keeper's hand may reach
+    // into the goal; neither counts.
+    bool IsBall(const eng::Collider& other) const;
+    // After the whistle at the end of a half (or of a one-goal match) nothing scores: the result
+    // has been taken, and a ball still rolling must not change it.
+    static bool PlayIsOver();
+    // The four action buttons go away on a goal; the steered player brings them back.
+    static void HideActionButtons();
+    static const char* Bool(bool value) { return value ? "True" : "False"; }
+};

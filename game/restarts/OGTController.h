@@ -1,0 +1,22 @@
+// The volume inside the computer's goal at the +x end: the ball entering it roars at once and is
+// counted as the user's goal 1.5 seconds later, unless a goal was counted within the last second.
+#pragma once
+
+#include "game/restarts/GoalVolume.h"
+
+class OGTController : public GoalVolume {
+public:
+    static constexpr float CountDelay = 1.5f;
+    static constexpr float RepeatWindow = 1.0f;
+    // Seconds from the counted goal to the reopening of play (the computer's kick-off may come
+    // first).
+    static constexpr float StartPlayDelay = 5.0f;
+
+    // Counts the user's goal (1.5 seconds after the ball went in).
+    void Reset();
+    // Reopens play after the user's goal.
+    void StartPlay();
+
+protected:
+    void OnTriggerEnter(eng::Collider& other) override;
+};

@@ -1,0 +1,41 @@
+// A goal for the computer: count it, celebrate, give the user the kick-off, reset the ball.
+#include "game/restarts/PGTController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/core/BallScript.h"
+#include "game/core/GameManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/restarts/GoalCeleberationManager.h"
+#include "game/team/PlayerPosition.h"
+
+void PGTController::OnFirstFrame() {
+    GoalVolume::OnFirstFrame();
+    // A volume placed apart from the team (another prefab) finds the kick-off player itself.
+    if (!starterPlayer)
+        if (auto found = Owner().GetWorld().FindAllComponents<PlayerPosition>(); !found.empty())
+            starterPlayer = &found.front()->Owner();
+}
+
+void PGTController::OnTriggerEnter(eng::Collider& other) {
+    if (!IsBall(other) || PlayIsOver()) return;
+    const float now = eng::Time::Now();
+    if (now - lastTriggerTime <= RepeatWindow) return;
+    GameManager& manager = GameManager::SharedObject();
+
+    HideActionButtons();
+    GoalCeleberationManager::PlayCeleberation(1);
+    if (BallScript* ball = ballScript.Get()) ball->isKicked = false;
+    lastTriggerTime = now;
+    manager.opponentTeamGoals += 1;
+    manager.IsGameReady = false;
+    PlayerPosition::PlayerTurn = true;
+    if (BallScript* ball = ballScript.Get()) ball->PlaceOnInitialPositon();
+    if (eng::GameObject* starter = starterPlayer.Get())
+        if (PlayerPosition* kickOff = starter->GetComponent<PlayerPosition>()) kickOff->SetEnabled(true);
+    AudioManager::PlayOnGoalRoar();
+    eng::Log::Write(std::string("PGT Controller Finish is OneGoalMatch=") + Bool(manager.OneGoalMatch));
+    CallLater(manager.OneGoalMatch ? "ShowFinishpage" : "showAd", AfterGoalDelay);
+}

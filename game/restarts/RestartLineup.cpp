@@ -1,0 +1,169 @@
+// The restarts' shared moves, roles and pass button.
+#include "game/restarts/RestartLineup.h"
+
+#include <cmath>
+
+#include "engine/animation/Animation.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Interface.h"
+#include "game/core/GameManager.h"
+
+using eng::Vec3;
+
+namespace restarts {
+
+bool ThrowInPending() {
+    const GameManager& m = GameManager::SharedObject();
+    return m.OpponentMadeFoul || m.PlayerMadeFoul;
+}
+
+bool CornerPending() {
+    const GameManager& m = GameManager::SharedObject();
+    return m.PlayerGotCornerKick || m.OpponentGotCornerKick;
+}
+
+namespace {
+// The ball a line volume last took, and the game time of that physics step; process-wide, kept
+// until the next call.
+eng::Ref<eng::GameObject> lastCalledBall;
+float lastLineCall = -1;
+}  // namespace
+
+bool ClaimLineCall(const eng::GameObject& ball) {
+    const float now = eng::Time::Now();
+    if (now == lastLineCall && lastCalledBall.Get() == &ball) return false;
+    lastLineCall = now;
+    lastCalledBall = &ball;
+    return true;
+}
+
+float Infield(float z, float by) { return z < 0 ? z + by : z - by; }
+
+Vec3 Spot(float x, float z) { return {eng::math::Clamp(x, -SpotLimitX, SpotLimitX), 0, z}; }
+
+std::vector<eng::Ref<eng::GameObject>> FindTeam(eng::World& world, std::string_view tag) {
+    std::vector<eng::Ref<eng::GameObject>> out;
+    for (eng::GameObject* o : world.FindAllWithTag(tag)) out.emplace_back(o);
+    return out;
+}
+
+Roles FirstFour(const std::vector<eng::Ref<eng::GameObject>>& players) {
+    Roles roles{};
+    for (size_t i = 0; i < roles.size() && i < players.size(); ++i) roles[i] = players[i];
+    return roles;
+}
+
+int RoleOf(const eng::GameObject& self, const Roles& roles) {
+    for (size_t i = 0; i < roles.size(); ++i)
+        if (roles[i].Get() == &self) return static_cast<int>(i);
+    return -1;
+}
+
+void FaceFlat(eng::Transform& t, const Vec3& target) {
+    Vec3 d = target - t.Position();
+    d.y = 0;
+    // Standing on the spot itself: keep the heading it has.
+    if (d.SqrLength() < 1e-8f) return;
+    t.SetRotation(eng::Quat::LookRotation(d));
+}
+
+void LineUp(eng::GameObject& player, const Vec3& spot, const Vec3& restartAt) {
+    player.transform.SetPosition(spot);
+    StandBy(player, restartAt);
+}
+
+void StandBy(eng::GameObject& player, const Vec3& restartAt) {
+    FaceFlat(player.transform, restartAt);
+    Play(player, Idle);
+}
+
+void Play(eng::GameObject& o, std::string_view clip) {
+    if (eng::Animation* a = o.GetComponent<eng::Animation>())
+        if (!a->IsPlaying(clip)) a->Play(clip);
+}
+
+bool Playing(const eng::GameObject& o, std::string_view clip) {
+    const eng::Animation* a = o.GetComponent<eng::Animation>();
+    return a && a->IsPlaying(clip);
+}
+
+void SetBehaviourEnabled(eng::GameObject& o, std::string_view type, bool enabled) {
+    if (auto* b = dynamic_cast<eng::Behaviour*>(o.GetComponentByName(type))) b->SetEnabled(enabled);
+}
+
+bool BehaviourEnabled(const eng::GameObject& o, std::string_view type) {
+    const auto* b = dynamic_cast<const eng::Behaviour*>(o.GetComponentByName(type));
+    return b && b->Enabled();
+}
+
+eng::GameObject* FindAnyByName(eng::World& world, std::string_view name) {
+    for (const auto& o : world.Objects())
+        if (o->IsAlive() && o->name == name) return o.get();
+    return nullptr;
+}
+
+eng::Rect PassButtonRect(int w, int h) {
+    const float W = static_cast<float>(w), H = static_cast<float>(h);
+    const float u = H / 640.0f;
+    return {W - 150 * u, H - 150 * u - 130 * u, 110 * u, 110 * u};
+}
+
+namespace {
+
+// A round button with an arrow: the same picture, brighter while held.
+eng::Image ButtonImage(eng::Color face, eng::Color rim) {
+    constexpr int Size = 128;
+    eng::Image img(Size, Size);
+    const float c = (Size - 1) / 2.0f;
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const float dx = static_cast<float>(x) - c, dy = static_cast<float>(y) - c;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            if (r > c) continue;
+            eng::Color col = r > c - 7 ? rim : face;
+            // The arrow: a shaft and a head pointing right.
+            const bool shaft = dx > -34 && dx < 6 && std::fabs(dy) < 9;
+            const bool head = dx >= 6 && dx < 36 && std::fabs(dy) < (36 - dx) * 0.9f;
+            if (shaft || head) col = {1, 1, 1, 1};
+            // A soft edge instead of jagged pixels.
+            if (r > c - 1.5f) col.a *= (c - r) / 1.5f;
+            img.SetPixel(x, y, col);
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+void RegisterPassButtonArt() {
+    if (eng::TextureLibrary::Find(PassButtonTexture)) return;
+    eng::TextureLibrary::Add(PassButtonTexture, ButtonImage({0.11f, 0.49f, 0.84f, 0.85f}, {0.9f, 0.95f, 1, 0.9f}));
+    eng::TextureLibrary::Add(PassButtonPressedTexture, ButtonImage({0.2f, 0.65f, 1, 1}, {1, 1, 1, 1}));
+}
+
+bool PassButtonReleased(const eng::Rect& rect, bool& pressed, bool canRelease) {
+    const float h = static_cast<float>(eng::Screen::Height());
+    for (int i = 0; i < eng::Input::TouchCount(); ++i) {
+        const eng::Touch touch = eng::Input::GetTouch(i);
+        if (touch.phase == eng::TouchPhase::Cancelled) continue;
+        const bool ended = touch.phase == eng::TouchPhase::Ended;
+        if (rect.Contains({touch.position.x, h - touch.position.y}) && !ended) {
+            pressed = true;
+        } else if (ended && pressed && canRelease) {
+            pressed = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+void DrawPassButton(const eng::Rect& rect, bool pressed, const std::string& normal, const std::string& held) {
+    eng::Gui::DrawTexture(rect, pressed ? held : normal);
+}
+
+}  // namespace restarts

@@ -1,0 +1,77 @@
+// Keys and the gamepad on the match controls.
+#include "game/team/DesktopControls.h"
+
+#include <initializer_list>
+
+#include "engine/core/Engine.h"
+#include "engine/render/VirtualJoystick.h"
+#include "game/core/Tags.h"
+#include "game/team/GameUIHandler.h"
+
+namespace {
+
+struct Binding {
+    std::initializer_list<const char*> keys;
+    eng::Ref<eng::GameObject> GameUIHandler::*button;
+    void (GameUIHandler::*click)(bool);
+    // Set for a button that is held rather than pressed: a key already down when the button
+    // appears presses it then.
+    bool GameUIHandler::*heldRecord = nullptr;
+};
+
+// Which keys press which button. Sprint is held like its button; the others are one press each.
+const Binding kBindings[] = {
+    {{"j", "gamepad a"}, &GameUIHandler::PassBtnObj, &GameUIHandler::PassBtnClick},
+    {{"k", "gamepad b"}, &GameUIHandler::ShootBtnObj, &GameUIHandler::ShootBtnClick},
+    {{"l", "gamepad x"}, &GameUIHandler::TackleBtnObj, &GameUIHandler::TackleBtnClick},
+    {{"left shift", "gamepad y", "gamepad right shoulder"}, &GameUIHandler::SprintBtnObj, &GameUIHandler::SprintBtnClick,
+     &GameUIHandler::SprintBtnPressed},
+};
+
+bool FingerOnJoystick(const eng::World& world) {
+    for (const eng::VirtualJoystick* j : world.FindAllComponents<eng::VirtualJoystick>())
+        if (j->control == names::Joystick && j->IsHeld()) return true;
+    return false;
+}
+
+}  // namespace
+
+void DesktopControls::OnEnabled() {
+    if (eng::Engine* e = eng::Engine::CurrentOrNull()) e->GetInput().SetAxesFromWasdAndGamepad(false);
+}
+
+void DesktopControls::OnDisabled() {
+    if (eng::Engine* e = eng::Engine::CurrentOrNull()) e->GetInput().SetAxesFromWasdAndGamepad(true);
+}
+
+void DesktopControls::OnFrame() {
+    eng::InputState& input = eng::Engine::Current().GetInput();
+
+    // The joystick: written while a key or the stick pushes it, and once more when they let go,
+    // so that a finger on the screen (or a tool that plays) keeps the control otherwise.
+    if (!FingerOnJoystick(Owner().GetWorld())) {
+        const eng::Vec2 stick = input.GamepadStick();
+        eng::Vec2 value{static_cast<float>(input.Key("d") - input.Key("a")) + stick.x,
+                        static_cast<float>(input.Key("w") - input.Key("s")) + stick.y};
+        value = {eng::math::Clamp(value.x, -1, 1), eng::math::Clamp(value.y, -1, 1)};
+        if (!(value == eng::Vec2{}) || !(written_ == eng::Vec2{})) input.SetJoystick(names::Joystick, value);
+        written_ = value;
+    }
+
+    GameUIHandler* ui = GameUIHandler::Instance.Get();
+    if (!ui) return;
+    for (const Binding& b : kBindings) {
+        bool down = false, held = false, up = false;
+        for (const char* key : b.keys) {
+            down = down || input.KeyDown(key);
+            held = held || input.Key(key);
+            up = up || input.KeyUp(key);
+        }
+        if (b.heldRecord) down = held && !(ui->*b.heldRecord);
+        // A key presses its button only while the button is shown, as a finger would; letting go
+        // always releases.
+        const eng::GameObject* button = (ui->*b.button).Get();
+        if (down && button && button->ActiveInHierarchy()) (ui->*b.click)(true);
+        if (up && !held) (ui->*b.click)(false);
+    }
+}
