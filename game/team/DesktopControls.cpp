@@ -49,12 +49,15 @@ void DesktopControls::OnFrame() {
 
     // The joystick: written while a key or the stick pushes it, and once more when they let go,
     // so that a finger on the screen (or a tool that plays) keeps the control otherwise.
-    if (!FingerOnJoystick(Owner().GetWorld())) {
-        const eng::Vec2 stick = input.GamepadStick();
-        eng::Vec2 value{static_cast<float>(input.Key("d") - input.Key("a")) + stick.x,
-                        static_cast<float>(input.Key("w") - input.Key("s")) + stick.y};
-        value = {eng::math::Clamp(value.x, -1, 1), eng::math::Clamp(value.y, -1, 1)};
-        if (!(value == eng::Vec2{}) || !(written_ == eng::Vec2{})) input.SetJoystick(names::Joystick, value);
+    const eng::Vec2 stick = input.GamepadStick();
+    eng::Vec2 value{static_cast<float>(input.Key("d") - input.Key("a")) + stick.x,
+                    static_cast<float>(input.Key("w") - input.Key("s")) + stick.y};
+    value = {eng::math::Clamp(value.x, -1, 1), eng::math::Clamp(value.y, -1, 1)};
+    // Only a push (or its release) writes, and only while no finger holds the on-screen stick;
+    // the finger test walks the scene, so it waits until there is something to write.
+    const bool pushing = !(value == eng::Vec2{}) || !(written_ == eng::Vec2{});
+    if (pushing && !FingerOnJoystick(Owner().GetWorld())) {
+        input.SetJoystick(names::Joystick, value);
         written_ = value;
     }
 
