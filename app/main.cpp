@@ -57,7 +57,11 @@ int Run(const Options& opt, int width, int height) {
     eng::Engine engine(eo);
 
     eng::PrefStore store;
-    store.Open(opt.prefs.empty() ? eng::Paths::PrefsFile() : opt.prefs);
+    // The autopilot's matches never touch the player's own store (a directly started match is
+    // played as a cup match and would write cup results): without --prefs it plays on a store
+    // that lives in memory only.
+    if (!opt.prefs.empty()) store.Open(opt.prefs);
+    else if (!opt.autoplay) store.Open(eng::Paths::PrefsFile());
     eng::Prefs::Use(&store);
     struct Unwire {
         ~Unwire() { eng::Prefs::Use(nullptr); }
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 1e7));
     cli.add_option("--seed", opt.seed, "Seed of the random generator (same seed, same run)");
     cli.add_option("--dt", opt.dt, "Headless frame time in seconds")->check(CLI::Range(0.0005, 0.25));
-    cli.add_option("--prefs", opt.prefs, "Preference file to use instead of the one in the config folder");
+    cli.add_option("--prefs", opt.prefs, "Preference file to use instead of the one in the config folder (with --autoplay and no --prefs: none, the store lives in memory)");
     cli.add_option("--screenshot", opt.screenshot, "Render offscreen and write the frame at --seconds to this PNG");
     cli.add_option("--size", opt.size, "Window or screenshot size, WxH");
     cli.add_flag("--report", opt.report, "Headless: watch the match and print its figures at the end");

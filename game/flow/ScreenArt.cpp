@@ -229,7 +229,7 @@ Image MakeStageBackdrop() {
                 image.SetPixel(x, y, {0.03f + 0.09f * t, 0.05f + 0.15f * t, 0.12f + 0.2f * t, 1});
             } else {
                 // A seat row every few pixels; a few of them lit by the crowd's colours.
-                const unsigned hash = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663);
+                const unsigned hash = (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
                 const bool face = (x % 3 == 0) && (y % 3 == 0) && hash % 5 < 3;
                 const float row = ((y - standsTop) / 6) % 2 == 0 ? 0.1f : 0.08f;
                 Color c{row, row + 0.01f, row + 0.03f, 1};

@@ -68,16 +68,6 @@ void RegisterHudComponents() {
         .Field("Show", &RadarSystem::Show)
         .Field("ColorMult", &RadarSystem::ColorMult)
         .Field("list", &RadarSystem::list);
-
-    // GameUIHandler is registered with the team's controls; its screen-level operations are
-    // added to that description here, so this must run after RegisterTeamComponents.
-    if (const eng::ComponentType* registered = ComponentRegistry::Find("GameUIHandler")) {
-        eng::TypeBuilder<GameUIHandler>(const_cast<eng::ComponentType&>(*registered))
-            .Operation("PauseBtnClick", &GameUIHandler::PauseBtnClick)
-            .Operation("PlaySecondHalfBtnClick", &GameUIHandler::PlaySecondHalfBtnClick)
-            .Operation("FinishMenuBtnClick", &GameUIHandler::FinishMenuBtnClick)
-            .Operation("Showad", &GameUIHandler::Showad);
-    }
 }
 
 }  // namespace game

@@ -36,7 +36,11 @@ void RegisterTeamComponents() {
         .Operation("PassBtnClick", &GameUIHandler::PassBtnClick)
         .Operation("SprintBtnClick", &GameUIHandler::SprintBtnClick)
         .Operation("ShootBtnClick", &GameUIHandler::ShootBtnClick)
-        .Operation("TackleBtnClick", &GameUIHandler::TackleBtnClick);
+        .Operation("TackleBtnClick", &GameUIHandler::TackleBtnClick)
+        .Operation("PauseBtnClick", &GameUIHandler::PauseBtnClick)
+        .Operation("PlaySecondHalfBtnClick", &GameUIHandler::PlaySecondHalfBtnClick)
+        .Operation("FinishMenuBtnClick", &GameUIHandler::FinishMenuBtnClick)
+        .Operation("Showad", &GameUIHandler::Showad);
 
     ComponentRegistry::Register<PlayerPosition>("PlayerPosition")
         .Field("passButtonStyle", &PlayerPosition::passButtonStyle)
