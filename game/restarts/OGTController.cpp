@@ -42,6 +42,8 @@ void OGTController::Reset() {
 }
 
 void OGTController::StartPlay() {
+    // The half may have ended in the five seconds since the goal.
+    if (PlayIsOver()) return;
     eng::Log::Error("OGT startPlay");
     eng::Log::Error("call game ready true");
     GameManager::SharedObject().IsGameReady = true;

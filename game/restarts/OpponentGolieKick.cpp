@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/restarts/OpponentGolie.h"
+#include "game/team/Player.h"
 
 void OpponentGolieKick::BeforeKick() {
     eng::Log::Write("----- start play before call checking onegoalmatch condition");
@@ -13,6 +14,9 @@ void OpponentGolieKick::BeforeKick() {
 void OpponentGolieKick::AfterKick() { CallLater("StartPlay", StartPlayDelay); }
 
 void OpponentGolieKick::StartPlay() {
+    // A one-goal match can be decided in the second between the kick and this call (the keeper
+    // may have fetched the deciding goal out of its net): play stays over.
+    if (Player::noControls) return;
     eng::Log::Write("----- start play");
     eng::Log::Error("call game ready true");
     GameManager::SharedObject().IsGameReady = true;

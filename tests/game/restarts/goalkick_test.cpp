@@ -138,6 +138,20 @@ TEST(GoalKick, TheComputersKeeperKicksOutAfterACatchInAOneGoalMatch) {
     EXPECT_GT(std::fabs(p.body->Velocity().x), 5);
 }
 
+TEST(GoalKick, PlayStaysOverWhenTheMatchEndsBetweenTheKickAndItsReopening) {
+    Pitch p({.ballPhysics = true});
+    p.StepPast(0.5);
+    GameManager& m = GameManager::SharedObject();
+    m.IsGameReady = false;
+    p.ComputerKeeper().SetEnabled(false);
+    p.ComputerKick().SetEnabled(true);
+    ASSERT_TRUE(p.h.StepUntil([&] { return p.ComputerKick().ballKicked; }, 3.0));
+    Player::noControls = true;
+    p.h.StepSeconds(2);
+    EXPECT_FALSE(m.IsGameReady);
+    Player::noControls = false;
+}
+
 TEST(GoalKick, WaitsOnceTheMatchIsOver) {
     Pitch p({.ballPhysics = true});
     p.StepPast(0.5);
