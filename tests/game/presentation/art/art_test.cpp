@@ -182,7 +182,8 @@ TEST_F(MatchArt, DressesTwentyOutfieldPlayersAndTwoKeepers) {
     int outfield[3] = {0, 0, 0}, keepers[3] = {0, 0, 0};
     for (HumanoidModel* body : h.World().FindAllComponents<HumanoidModel>()) {
         ASSERT_TRUE(body->team == 1 || body->team == 2);
-        (body->keeper ? keepers : outfield)[body->team]++;
+        if (body->keeper) ++keepers[body->team];
+        else ++outfield[body->team];
         EXPECT_NE(body->GetComponent<eng::Animation>(), nullptr) << body->Owner().name;
         EXPECT_NE(body->GetComponent<eng::BlobShadow>(), nullptr) << body->Owner().name;
         const std::string kit = HumanoidModel::KitMaterial(body->team, false);
