@@ -13,13 +13,13 @@
 
 class AdController : public eng::Behaviour {
 public:
-    // Each production id and its test id start as the network's public sample unit of the format.
-    static constexpr const char* SampleAppOpenId = "ca-app-pub-3940256099942544/3419835294";
-    static constexpr const char* SampleInterstitialId = "ca-app-pub-3940256099942544/1033173712";
-    static constexpr const char* SampleRewardedInterstitialId = "ca-app-pub-3940256099942544/5354046379";
-    static constexpr const char* SampleBannerId = "ca-app-pub-3940256099942544/6300978111";
-    static constexpr const char* SampleRewardId = "ca-app-pub-3940256099942544/5224354917";
-    static constexpr const char* SampleNativeId = "ca-app-pub-3940256099942544/2247696110";
+    // Each production id and its test id start as the simulated network's sample unit of the format.
+    static constexpr const char* SampleAppOpenId = "sim-sample/app-open";
+    static constexpr const char* SampleInterstitialId = "sim-sample/interstitial";
+    static constexpr const char* SampleRewardedInterstitialId = "sim-sample/rewarded-interstitial";
+    static constexpr const char* SampleBannerId = "sim-sample/banner";
+    static constexpr const char* SampleRewardId = "sim-sample/rewarded";
+    static constexpr const char* SampleNativeId = "sim-sample/native";
     // Seconds after its first frame at which the façade loads build index 1.
     static constexpr float NextSceneDelay = 3.0f;
 

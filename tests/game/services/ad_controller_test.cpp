@@ -100,7 +100,7 @@ TEST(AdFacade, EachFormatLoadsItsTestIdOrItsProductionIdAsTheSwitchSaysWhenTheLo
         s.ads->*f.production = "production/" + s.ads->*f.test;
     }
     EXPECT_TRUE(s.ads->useTestAds);
-    EXPECT_EQ(s.ads->appOpenId, "production/ca-app-pub-3940256099942544/3419835294");
+    EXPECT_EQ(s.ads->appOpenId, "production/sim-sample/app-open");
     for (bool useTestAds : {true, false}) {
         s.ads->useTestAds = useTestAds;
         for (const Format& f : formats) {
