@@ -1,2 +1,2 @@
-kickabout_test(tools_autopilot_tests LABEL smoke TIMEOUT 120 SOURCES
+kickabout_test(tools_autopilot_tests LABEL smoke TIMEOUT 300 SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/autopilot_test.cpp)

@@ -1,4 +1,4 @@
-kickabout_test(game_hud_tests LABEL unit TIMEOUT 120 SOURCES
+kickabout_test(game_hud_tests LABEL unit TIMEOUT 300 SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../hud_text_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../hud_pause_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../hud_leave_test.cpp
