@@ -63,13 +63,9 @@ float AI_DefenderScript::BallDistance() const {
     return eng::Distance(FootBall->transform.Position(), GetTransform().Position());
 }
 
-bool AI_DefenderScript::HasTheBall() const { return FootBallScript && FootBallScript->ownerPlayer == &Owner(); }
+bool AI_DefenderScript::HasTheBall() const { return ai::Holds(FootBallScript.Get(), Owner()); }
 
-bool AI_DefenderScript::TeamHasTheBall() const {
-    if (!FootBallScript) return false;
-    eng::GameObject* holder = FootBallScript->ownerPlayer.Get();
-    return holder && holder->name == Owner().name;
-}
+bool AI_DefenderScript::TeamHasTheBall() const { return ai::HolderSharesName(FootBallScript.Get(), Owner()); }
 
 eng::GameObject* AI_DefenderScript::ControllablePlayer() const {
     eng::GameObject& self = Owner();
@@ -87,14 +83,8 @@ void AI_DefenderScript::OnFirstFrame() {
     FootBall = world.FindWithTag(tags::Ball);
     FootBallScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
 
-    bool* slots[3] = {&Position1Available, &Position2Available, &Position3Available};
-    for (int i = 0; i < 3; ++i) {
-        if (!*slots[i]) continue;
-        zOffset = SlotOffsets[i][0];
-        xOffset = SlotOffsets[i][1];
-        *slots[i] = false;
-        break;
-    }
+    bool* const slots[3] = {&Position1Available, &Position2Available, &Position3Available};
+    ai::TakeSlot(slots, SlotOffsets, zOffset, xOffset);
 
     defenders = ai::FindTeam(world, tags::AIDefender);
     midfielders = ai::FindTeam(world, tags::AIMidfielder);

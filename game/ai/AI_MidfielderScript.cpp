@@ -48,13 +48,9 @@ float AI_MidfielderScript::BallDistance() const {
     return eng::Distance(FootBall->transform.Position(), GetTransform().Position());
 }
 
-bool AI_MidfielderScript::HasTheBall() const { return FootBallScript && FootBallScript->ownerPlayer == &Owner(); }
+bool AI_MidfielderScript::HasTheBall() const { return ai::Holds(FootBallScript.Get(), Owner()); }
 
-bool AI_MidfielderScript::TeamHasTheBall() const {
-    if (!FootBallScript) return false;
-    eng::GameObject* holder = FootBallScript->ownerPlayer.Get();
-    return holder && holder->name == Owner().name;
-}
+bool AI_MidfielderScript::TeamHasTheBall() const { return ai::HolderSharesName(FootBallScript.Get(), Owner()); }
 
 eng::GameObject* AI_MidfielderScript::ControllablePlayer() const {
     eng::GameObject& self = Owner();
@@ -72,14 +68,8 @@ void AI_MidfielderScript::OnFirstFrame() {
     FootBall = world.FindWithTag(tags::Ball);
     FootBallScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
 
-    bool* slots[4] = {&Position1Available, &Position2Available, &Position3Available, &Position4Available};
-    for (int i = 0; i < 4; ++i) {
-        if (!*slots[i]) continue;
-        zOffset = SlotOffsets[i][0];
-        xOffset = SlotOffsets[i][1];
-        *slots[i] = false;
-        break;
-    }
+    bool* const slots[4] = {&Position1Available, &Position2Available, &Position3Available, &Position4Available};
+    ai::TakeSlot(slots, SlotOffsets, zOffset, xOffset);
 
     midfielders = ai::FindTeam(world, tags::AIMidfielder);
     opponents = ai::FindTeam(world, tags::Player);

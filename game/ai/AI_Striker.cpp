@@ -55,13 +55,9 @@ float AI_Striker::BallDistance() const {
     return eng::Distance(FootBall->transform.Position(), GetTransform().Position());
 }
 
-bool AI_Striker::HasTheBall() const { return FootBallScript && FootBallScript->ownerPlayer == &Owner(); }
+bool AI_Striker::HasTheBall() const { return ai::Holds(FootBallScript.Get(), Owner()); }
 
-bool AI_Striker::TeamHasTheBall() const {
-    if (!FootBallScript) return false;
-    eng::GameObject* holder = FootBallScript->ownerPlayer.Get();
-    return holder && holder->name == Owner().name;
-}
+bool AI_Striker::TeamHasTheBall() const { return ai::HolderSharesName(FootBallScript.Get(), Owner()); }
 
 eng::GameObject* AI_Striker::ControllablePlayer() const {
     eng::GameObject& self = Owner();
@@ -79,14 +75,8 @@ void AI_Striker::OnFirstFrame() {
     FootBall = world.FindWithTag(tags::Ball);
     FootBallScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
 
-    bool* slots[4] = {&Position1Available, &Position2Available, &Position3Available, &Position4Available};
-    for (int i = 0; i < 4; ++i) {
-        if (!*slots[i]) continue;
-        zOffset = SlotOffsets[i][0];
-        xOffset = SlotOffsets[i][1];
-        *slots[i] = false;
-        break;
-    }
+    bool* const slots[4] = {&Position1Available, &Position2Available, &Position3Available, &Position4Available};
+    ai::TakeSlot(slots, SlotOffsets, zOffset, xOffset);
 
     strikers = ai::FindTeam(world, tags::AIStriker);
     opponents = ai::FindTeam(world, tags::Player);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 
 using eng::Quat;
@@ -98,6 +99,14 @@ void StrikeBall(eng::GameObject& ball, const eng::Transform& kicker, float liftD
     ball.transform.SetEulerAngles({e.x - liftDegrees, e.y, e.z});
     if (eng::Rigidbody* body = ball.GetComponent<eng::Rigidbody>())
         body->AddForce(ball.transform.Forward() * impulse, eng::ForceMode::Impulse);
+}
+
+bool Holds(const BallScript* ball, const eng::GameObject& self) { return ball && ball->ownerPlayer == &self; }
+
+bool HolderSharesName(const BallScript* ball, const eng::GameObject& self) {
+    if (!ball) return false;
+    const eng::GameObject* holder = ball->ownerPlayer.Get();
+    return holder && holder->name == self.name;
 }
 
 }  // namespace ai
