@@ -1,6 +1,8 @@
 // Ball ownership and carrying.
 #include "game/core/BallScript.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameManager.h"
@@ -108,4 +110,18 @@ void BallScript::OnFrame() {
     // 4. Floor.
     Vec3 p = ball.Position();
     if (p.y < FloorHeight) ball.SetPosition({p.x, RespawnHeight, p.z});
+
+    // 5. A ball waiting for a kick-off stays on its spot. Players walk to their places through
+    // the centre circle meanwhile, and a ball nudged off the spot would leave the user's kick-off
+    // taker (who waits at its own spot beside it) out of reach for good: play would never restart.
+    if (!manager.IsGameReady && !ownerPlayer) {
+        const Vec3 off{p.x - initialPosition.x, 0, p.z - initialPosition.z};
+        if (off.Length() < KickOffSpotHold && std::fabs(p.y - initialPosition.y) < KickOffSpotHold) {
+            if (eng::Rigidbody* body = Body()) {
+                body->SetVelocity(Vec3::Zero());
+                body->SetAngularVelocity(Vec3::Zero());
+            }
+            ball.SetPosition(initialPosition);
+        }
+    }
 }

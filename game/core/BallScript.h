@@ -25,6 +25,9 @@ public:
     // Below this height the ball has fallen through the ground; it comes back at RespawnHeight.
     static constexpr float FloorHeight = -0.15f;
     static constexpr float RespawnHeight = 0.15f;
+    // While play is stopped, a free ball this close to its kick-off spot (on the ground) is
+    // waiting for a kick-off and stays on the spot.
+    static constexpr float KickOffSpotHold = 1.0f;
 
     // Struck by a shot and untouched since; the keepers read it.
     bool isKicked = false;

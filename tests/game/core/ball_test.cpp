@@ -1,6 +1,8 @@
 // Who may hold the ball, the waits after a release, and how a held ball is carried.
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "support/Harness.h"
@@ -158,6 +160,71 @@ TEST(Ball, PlaceOnInitialPositonResetsEverything) {
     s.h.StepSeconds(0.5);
     s.ball->SetOwnerIfPossible(s.player);
     EXPECT_FALSE(s.ball->ownerPlayer);
+}
+
+// A real ball on a pitch, and a player's kinematic body walking along the x axis through the
+// kick-off spot at (0, 0.16, 0).
+struct KickOffSpotScene {
+    test::Harness h;
+    BallScript* ball = nullptr;
+    eng::GameObject* walker = nullptr;
+
+    KickOffSpotScene() {
+        h.BuildScene("KickOffSpot", [this](eng::World& w) {
+            eng::GameObject& ground = w.CreateObject("Ground");
+            ground.transform.SetPosition({0, -0.5f, 0});
+            ground.AddComponent<eng::BoxCollider>().size = {100, 1, 100};
+            eng::GameObject& b = w.CreateObject("SoccerBall");
+            b.tag = "TheSoccerBall";
+            b.transform.SetPosition({0, 0.16f, 0});
+            b.AddComponent<eng::Rigidbody>().mass = 125;
+            b.AddComponent<eng::SphereCollider>().radius = 0.16f;
+            ball = &b.AddComponent<BallScript>();
+            walker = &w.CreateObject("Walker");
+            walker->tag = "AIStriker";
+            walker->transform.SetPosition({-3, 0, 0.1f});
+            auto& body = walker->AddComponent<eng::Rigidbody>();
+            body.isKinematic = true;
+            body.useGravity = false;
+            auto& capsule = walker->AddComponent<eng::CapsuleCollider>();
+            capsule.radius = 0.25f;
+            capsule.height = 1.8f;
+            capsule.center = {0, 0.9f, 0};
+        });
+        h.Step();
+    }
+    // Walks the player 6 units along +x at a player's running speed, through the spot.
+    void WalkThrough() {
+        for (int i = 0; i < 120; ++i) {
+            walker->transform.SetPosition(walker->transform.Position() + eng::Vec3{3.25f / 60, 0, 0});
+            h.Step();
+        }
+        h.StepSeconds(1);
+    }
+    eng::Vec3 Ball() const { return ball->GetTransform().Position(); }
+};
+
+TEST(Ball, AFreeBallWaitingForAKickOffStaysOnItsSpotWhilePlayersWalkThrough) {
+    KickOffSpotScene s;
+    GameManager::SharedObject().IsGameReady = false;
+    s.WalkThrough();
+    EXPECT_LT(eng::Distance(s.Ball(), {0, 0.16f, 0}), 0.01f);
+}
+
+TEST(Ball, InOpenPlayThePlayerKnocksTheSameBallAway) {
+    // The fixture's own check: the walk does reach the ball.
+    KickOffSpotScene s;
+    GameManager::SharedObject().IsGameReady = true;
+    s.WalkThrough();
+    EXPECT_GT(eng::Distance(s.Ball(), {0, 0.16f, 0}), 0.5f);
+}
+
+TEST(Ball, AStoppedBallAwayFromItsSpotIsLeftWhereItLies) {
+    KickOffSpotScene s;
+    GameManager::SharedObject().IsGameReady = false;
+    s.ball->GetTransform().SetPosition({1.2f, 0.16f, 0});
+    s.h.StepSeconds(0.5);
+    EXPECT_NEAR(s.Ball().x, 1.2f, 0.01f);
 }
 
 TEST(GameManagerState, StartsWithItsInitialValues) {
