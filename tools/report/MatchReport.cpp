@@ -43,7 +43,8 @@ constexpr float FreeBallSeconds = 20.0f;
 constexpr float CrowdedShare = 0.25f;
 constexpr float OneSided = 0.85f;
 constexpr float StackedShare = 0.2f;
-// Play stopped longer than this outside the breaks means a restart that does not end.
+// Play stopped (less the kick-off taker's walk back) longer than this outside the breaks means a
+// restart that does not end.
 constexpr float LongStoppage = 15.0f;
 
 const char* SideName(MatchReport::Side s) { return s == MatchReport::Side::User ? "user" : "computer"; }
@@ -351,9 +352,9 @@ MatchReport::Figures MatchReport::Summary() const {
 
     auto& w = f.warnings;
     if (f.openPlay < 1) w.push_back("play never started: no kick-off was taken");
-    if (f.lines.longestStoppage > LongStoppage)
-        w.push_back("play stayed stopped for " + Fixed(f.lines.longestStoppage) + " s (" + f.lines.longestStoppageKind +
-                    ", from " + Fixed(f.lines.longestStoppageAt) + " s)");
+    if (f.lines.longestWait > LongStoppage)
+        w.push_back("play stayed stopped for " + Fixed(f.lines.longestWait) + " s with nobody walking back (" +
+                    f.lines.longestWaitKind + ", from " + Fixed(f.lines.longestWaitAt) + " s)");
     if (f.lines.ballOutsideFrames > 0)
         w.push_back("the ball left the stadium, first at (" + Fixed(f.lines.firstOutside.x) + ", " +
                     Fixed(f.lines.firstOutside.y) + ", " + Fixed(f.lines.firstOutside.z) + ")");
@@ -431,8 +432,9 @@ void MatchReport::Print(std::FILE* out) const {
     row("two players within 1", pct(f.user.stackedShare * open), pct(f.computer.stackedShare * open));
     std::fprintf(out, "  ball free %s of open play, longest %.1f s; crowded %s\n", pct(f.freeBall).c_str(),
                  f.longestFreeBall, Fixed(100.0 * f.crowdedShare, 0).c_str());
-    std::fprintf(out, "  longest stoppage %.1f s (%s)\n", f.lines.longestStoppage,
-                 f.lines.longestStoppageKind.empty() ? "none" : f.lines.longestStoppageKind.c_str());
+    std::fprintf(out, "  longest stoppage %.1f s (%s); longest wait %.1f s (%s)\n", f.lines.longestStoppage,
+                 f.lines.longestStoppageKind.empty() ? "none" : f.lines.longestStoppageKind.c_str(), f.lines.longestWait,
+                 f.lines.longestWaitKind.empty() ? "none" : f.lines.longestWaitKind.c_str());
     for (const HalfWatch::Half& half : f.halves) {
         char clock[16];
         std::snprintf(clock, sizeof clock, "%02d:%02d", half.clock / 60, half.clock % 60);
@@ -466,9 +468,9 @@ void MatchReport::Print(std::FILE* out) const {
                  f.openPlay, f.freeBall, f.longestFreeBall, f.stoppages, f.restarts);
     side("user", f.user);
     side("computer", f.computer);
-    std::fprintf(out, " user_throwins=%d computer_throwins=%d user_corners=%d computer_corners=%d longest_stop=%.2f ball_out=%d",
+    std::fprintf(out, " user_throwins=%d computer_throwins=%d user_corners=%d computer_corners=%d longest_stop=%.2f longest_wait=%.2f ball_out=%d",
                  f.lines.userThrowIns, f.lines.computerThrowIns, f.lines.userCorners, f.lines.computerCorners,
-                 f.lines.longestStoppage, f.lines.ballOutsideFrames);
+                 f.lines.longestStoppage, f.lines.longestWait, f.lines.ballOutsideFrames);
     std::fprintf(out,
                  " user_goals=%d computer_goals=%d user_catches=%d computer_catches=%d user_saves=%d computer_saves=%d "
                  "user_goal_kicks=%d computer_goal_kicks=%d",

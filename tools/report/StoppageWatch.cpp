@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"
 #include "game/team/Player.h"
+#include "game/team/PlayerPosition.h"
 
 namespace {
 
@@ -23,6 +24,18 @@ bool GoalKickRunning(eng::World& world) {
 }
 
 }  // namespace
+
+bool StoppageWatch::UserTakerWalkingBack(eng::World& world) {
+    if (!PlayerPosition::PlayerTurn) return false;
+    for (const auto& o : world.Objects()) {
+        if (!o->IsAlive() || !o->ActiveInHierarchy()) continue;
+        const auto* kickOff = o->GetComponent<PlayerPosition>();
+        const eng::GameObject* taker = kickOff ? kickOff->InitialPositonTransform.Get() : nullptr;
+        const auto* player = taker ? taker->GetComponent<Player>() : nullptr;
+        if (player && eng::Distance(taker->transform.Position(), player->initialPosition) > TakerOnSpot) return true;
+    }
+    return false;
+}
 
 void StoppageWatch::Sample(eng::World& world, const eng::GameObject* ball, float now, float dt) {
     const GameManager& m = GameManager::SharedObject();
@@ -41,6 +54,7 @@ void StoppageWatch::Sample(eng::World& world, const eng::GameObject* ball, float
     const bool stopped = inMatch && (!m.IsGameReady || throwIn || corner);
     if (stopped && !wasStopped_) {
         stoppedFor_ = 0;
+        waitedFor_ = 0;
         stoppedSince_ = now - dt;
         stoppedKind_ = throwIn ? "throw-in" : corner ? "corner" : GoalKickRunning(world) ? "goal kick" : "kick-off";
     }
@@ -50,6 +64,12 @@ void StoppageWatch::Sample(eng::World& world, const eng::GameObject* ball, float
             figures_.longestStoppage = stoppedFor_;
             figures_.longestStoppageKind = stoppedKind_;
             figures_.longestStoppageAt = stoppedSince_;
+        }
+        if (stoppedKind_ != "kick-off" || !UserTakerWalkingBack(world)) waitedFor_ += dt;
+        if (waitedFor_ > figures_.longestWait) {
+            figures_.longestWait = waitedFor_;
+            figures_.longestWaitKind = stoppedKind_;
+            figures_.longestWaitAt = stoppedSince_;
         }
     }
     wasStopped_ = stopped;

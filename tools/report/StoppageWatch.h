@@ -1,7 +1,7 @@
 // Watches a match's restarts from outside the rules: throw-ins and corners by the side that takes
-// them, the longest spell of stopped play (outside the breaks at half-time and full time), and
-// whether the ball ever got out of the stadium. The match report keeps one; the stoppage check
-// reads it.
+// them, the longest spell of stopped play (outside the breaks at half-time and full time), how
+// much of it was spent waiting rather than walking back, and whether the ball ever got out of the
+// stadium. The match report keeps one; the stoppage check reads it.
 #pragma once
 
 #include <string>
@@ -19,6 +19,8 @@ public:
     static constexpr float StadiumHalfLength = 63.0f;
     static constexpr float StadiumHalfWidth = 44.0f;
     static constexpr float Floor = -1.0f;
+    // The user's kick-off taker counts as back on its spot this close to it.
+    static constexpr float TakerOnSpot = 1.0f;
 
     struct Figures {
         int userThrowIns = 0;
@@ -31,6 +33,13 @@ public:
         float longestStoppage = 0;
         std::string longestStoppageKind;
         float longestStoppageAt = 0;
+        // The same spell less the time the user's kick-off taker spent walking back to its spot
+        // before the user's kick-off: after the computer scores, a taker who chased back to its
+        // own goal line walks up to 20 s at the players' pace before the kick-off can be taken.
+        // What is left is waiting: a restart that does not come.
+        float longestWait = 0;
+        std::string longestWaitKind;
+        float longestWaitAt = 0;
         // Frames with the ball's centre outside the stadium, and the first place it was seen there.
         int ballOutsideFrames = 0;
         eng::Vec3 firstOutside;
@@ -42,9 +51,13 @@ public:
     Figures Summary() const;
 
 private:
+    // The user's kick-off is pending and its taker is still on the way to its spot.
+    static bool UserTakerWalkingBack(eng::World& world);
+
     Figures figures_;
     bool wasStopped_ = false;
     float stoppedFor_ = 0;
+    float waitedFor_ = 0;
     float stoppedSince_ = 0;
     std::string stoppedKind_;
     bool flags_[4] = {false, false, false, false};

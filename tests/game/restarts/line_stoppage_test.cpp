@@ -1,7 +1,8 @@
 // The stoppage check: whole simulated matches with the autopilot on the user's side, as played
 // and with the ball sent out of play on purpose. Every stoppage must end within 15 seconds of
-// game time (the breaks at half-time and full time aside), and the ball must never get out of
-// the stadium.
+// game time (the breaks at half-time and full time aside; before the user's kick-off, the time
+// its taker needs to walk back to the spot aside), and the ball must never get out of the
+// stadium.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,12 +41,12 @@ TEST_P(StoppageCheck, EveryStoppageEndsAndTheBallStaysInTheStadium) {
 
     const MatchReport::Figures f = report.Summary();
     const StoppageWatch::Figures& lines = f.lines;
-    std::printf("seed %u: %.0f s, %.0f s open, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s)\n", seed,
+    std::printf("seed %u: %.0f s, %.0f s open, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), longest wait %.1f s\n", seed,
                 f.seconds, f.openPlay, lines.userThrowIns, lines.computerThrowIns, lines.userCorners, lines.computerCorners,
-                lines.longestStoppage, lines.longestStoppageKind.c_str());
+                lines.longestStoppage, lines.longestStoppageKind.c_str(), lines.longestWait);
     EXPECT_GT(f.openPlay, 60) << "the match hardly ran";
-    EXPECT_LE(lines.longestStoppage, LongestAllowedStoppage)
-        << lines.longestStoppageKind << " from " << lines.longestStoppageAt << " s did not end";
+    EXPECT_LE(lines.longestWait, LongestAllowedStoppage)
+        << lines.longestWaitKind << " from " << lines.longestWaitAt << " s did not end";
     EXPECT_EQ(lines.ballOutsideFrames, 0) << "the ball left the stadium at (" << lines.firstOutside.x << ", "
                                           << lines.firstOutside.y << ", " << lines.firstOutside.z << ")";
 }
@@ -100,12 +101,12 @@ TEST_P(RestartStorm, EveryRestartEndsAndTheBallStaysInTheStadium) {
     const MatchReport::Figures f = report.Summary();
     const StoppageWatch::Figures& lines = f.lines;
     const int restarts = lines.userThrowIns + lines.computerThrowIns + lines.userCorners + lines.computerCorners;
-    std::printf("seed %u: %d strikes, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s)\n", seed, strikes,
+    std::printf("seed %u: %d strikes, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), longest wait %.1f s\n", seed, strikes,
                 lines.userThrowIns, lines.computerThrowIns, lines.userCorners, lines.computerCorners, lines.longestStoppage,
-                lines.longestStoppageKind.c_str());
+                lines.longestStoppageKind.c_str(), lines.longestWait);
     EXPECT_GT(restarts, 5) << "the storm hardly sent the ball out";
-    EXPECT_LE(lines.longestStoppage, LongestAllowedStoppage)
-        << lines.longestStoppageKind << " from " << lines.longestStoppageAt << " s did not end";
+    EXPECT_LE(lines.longestWait, LongestAllowedStoppage)
+        << lines.longestWaitKind << " from " << lines.longestWaitAt << " s did not end";
     EXPECT_EQ(lines.ballOutsideFrames, 0) << "the ball left the stadium at (" << lines.firstOutside.x << ", "
                                           << lines.firstOutside.y << ", " << lines.firstOutside.z << ")";
 }
