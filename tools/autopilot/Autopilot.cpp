@@ -52,6 +52,10 @@ constexpr float TouchlineMargin = 33.0f;
 // Taps come no faster than a thumb moves, and a missed tackle is not tried again at once.
 constexpr float TapInterval = 0.3f;
 constexpr float TackleInterval = 2.5f;
+// Chasing a computer player who carries the ball, a person holds Sprint only some of the time:
+// decided once for each carrier. Always sprinting wins every ball back before the computer's
+// runners (3.25 units/s) get within shooting range, which no modest player does.
+constexpr float ChaseSprintShare = 0.5f;
 // A human looks again this often, and misses the line by up to this many degrees.
 constexpr float LookMin = 0.12f, LookMax = 0.25f;
 constexpr float AimNoiseDegrees = 8.0f;
@@ -388,6 +392,10 @@ Autopilot::Intent Autopilot::WithoutTheBall(const GameObject& me, const GameObje
     if (holder && !IsOpponent(*holder)) return intent;
     intent.run = true;
     if (holder) {
+        if (holder != chased_) {
+            chased_ = holder;
+            chaseSprint_ = Uniform(0, 1) < ChaseSprintShare;
+        }
         intent.runTo = holder->transform.Position();
         const float d = eng::Distance(p, intent.runTo);
         if (d < 0.9f && eng::Time::Now() - lastTackle_ > TackleInterval && Tap(Button::Tackle)) {
@@ -395,7 +403,7 @@ Autopilot::Intent Autopilot::WithoutTheBall(const GameObject& me, const GameObje
             ++tackles_;
             eng::Log::Write(At("tackle", p));
         }
-        intent.sprint = d < 10.0f;
+        intent.sprint = chaseSprint_ && d < 10.0f;
         return intent;
     }
     // A free ball: run to where it will be a moment from now.

@@ -83,6 +83,9 @@ private:
     // Where the current carry aims within the goal mouth.
     float aimZ_ = 0;
     const eng::GameObject* lastHolder_ = nullptr;
+    // The computer's carrier being chased, and whether this chase is at a sprint.
+    const eng::GameObject* chased_ = nullptr;
+    bool chaseSprint_ = false;
     // Taps in flight (a finger that goes up next frame), by finger id.
     int tapFinger_ = -1;
     eng::Vec2 tapAt_;

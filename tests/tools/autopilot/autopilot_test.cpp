@@ -3,6 +3,10 @@
 // the view is turned round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -20,7 +24,10 @@ TEST(Autopilot, PlaysTheUserSideOfAShortMatch) {
     EXPECT_GE(pilot.KickOffs(), 1);
     EXPECT_TRUE(h.Logged("autopilot: kick-off"));
     EXPECT_GE(pilot.Passes() + pilot.Shots(), 1);
-    EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
+    // The restarts write these to the error log as part of play (a goal, the computer's kick-off).
+    const std::vector<std::string> ofPlay = {"call game ready true", "OGT startPlay"};
+    for (const std::string& line : h.Errors())
+        EXPECT_NE(std::find(ofPlay.begin(), ofPlay.end(), line), ofPlay.end()) << line;
 }
 
 class AutopilotHalves : public ::testing::TestWithParam<bool> {};
