@@ -353,7 +353,7 @@ MatchReport::Figures MatchReport::Summary() const {
     auto& w = f.warnings;
     if (f.openPlay < 1) w.push_back("play never started: no kick-off was taken");
     if (f.lines.longestWait > LongStoppage)
-        w.push_back("play stayed stopped for " + Fixed(f.lines.longestWait) + " s with nobody walking back (" +
+        w.push_back("play waited " + Fixed(f.lines.longestWait) + " s for a restart that did not come (" +
                     f.lines.longestWaitKind + ", from " + Fixed(f.lines.longestWaitAt) + " s)");
     if (f.lines.ballOutsideFrames > 0)
         w.push_back("the ball left the stadium, first at (" + Fixed(f.lines.firstOutside.x) + ", " +
