@@ -468,7 +468,9 @@ void MatchReport::Print(std::FILE* out) const {
                  f.openPlay, f.freeBall, f.longestFreeBall, f.stoppages, f.restarts);
     side("user", f.user);
     side("computer", f.computer);
-    std::fprintf(out, " user_throwins=%d computer_throwins=%d user_corners=%d computer_corners=%d longest_stop=%.2f longest_wait=%.2f ball_out=%d",
+    std::fprintf(out,
+                 " user_throwins=%d computer_throwins=%d user_corners=%d computer_corners=%d longest_stop=%.2f "
+                 "longest_wait=%.2f ball_out=%d",
                  f.lines.userThrowIns, f.lines.computerThrowIns, f.lines.userCorners, f.lines.computerCorners,
                  f.lines.longestStoppage, f.lines.longestWait, f.lines.ballOutsideFrames);
     std::fprintf(out,

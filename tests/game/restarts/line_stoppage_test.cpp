@@ -41,8 +41,9 @@ TEST_P(StoppageCheck, EveryStoppageEndsAndTheBallStaysInTheStadium) {
 
     const MatchReport::Figures f = report.Summary();
     const StoppageWatch::Figures& lines = f.lines;
-    std::printf("seed %u: %.0f s, %.0f s open, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), longest wait %.1f s\n", seed,
-                f.seconds, f.openPlay, lines.userThrowIns, lines.computerThrowIns, lines.userCorners, lines.computerCorners,
+    std::printf("seed %u: %.0f s, %.0f s open, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), "
+                "longest wait %.1f s\n",
+                seed, f.seconds, f.openPlay, lines.userThrowIns, lines.computerThrowIns, lines.userCorners, lines.computerCorners,
                 lines.longestStoppage, lines.longestStoppageKind.c_str(), lines.longestWait);
     EXPECT_GT(f.openPlay, 60) << "the match hardly ran";
     EXPECT_LE(lines.longestWait, LongestAllowedStoppage)
@@ -101,8 +102,8 @@ TEST_P(RestartStorm, EveryRestartEndsAndTheBallStaysInTheStadium) {
     const MatchReport::Figures f = report.Summary();
     const StoppageWatch::Figures& lines = f.lines;
     const int restarts = lines.userThrowIns + lines.computerThrowIns + lines.userCorners + lines.computerCorners;
-    std::printf("seed %u: %d strikes, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), longest wait %.1f s\n", seed, strikes,
-                lines.userThrowIns, lines.computerThrowIns, lines.userCorners, lines.computerCorners, lines.longestStoppage,
+    std::printf("seed %u: %d strikes, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), longest wait %.1f s\n",
+                seed, strikes, lines.userThrowIns, lines.computerThrowIns, lines.userCorners, lines.computerCorners, lines.longestStoppage,
                 lines.longestStoppageKind.c_str(), lines.longestWait);
     EXPECT_GT(restarts, 5) << "the storm hardly sent the ball out";
     EXPECT_LE(lines.longestWait, LongestAllowedStoppage)
