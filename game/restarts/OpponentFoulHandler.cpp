@@ -15,6 +15,14 @@
 using eng::Vec3;
 namespace r = restarts;
 
+namespace {
+
+// The computer's players 2 to 4: at its own throw level with the thrower and 6 either side, 6 and
+// 4 into the pitch; at the user's, 3 behind and 5 either side, 4 in.
+constexpr restarts::ThrowInSpots Spots{{{{0, 6}, {6, 4}, {-6, 4}}}, {{{-3, 4}, {5, 4}, {-5, 4}}}};
+
+}  // namespace
+
 void OpponentFoulHandler::OnFirstFrame() {
     eng::World& world = Owner().GetWorld();
     playerScript = GetComponent<AI_MidfielderScript>();
@@ -42,24 +50,7 @@ void OpponentFoulHandler::OnFrame() {
     const Vec3 at = manager.foulPosition;
     const bool computerThrows = manager.PlayerMadeFoul;
     const r::Roles roles{player1, player2, player3, player4};
-    switch (r::RoleOf(self, roles)) {
-        case 0:
-            if (computerThrows) Thrower();
-            else r::StandBy(self, at);
-            break;
-        case 1:
-            r::LineUp(self, computerThrows ? r::Spot(at.x, r::Infield(at.z, 6)) : r::Spot(at.x - 3, r::Infield(at.z, 4)), at);
-            break;
-        case 2:
-            r::LineUp(self, computerThrows ? r::Spot(at.x + 6, r::Infield(at.z, 4)) : r::Spot(at.x + 5, r::Infield(at.z, 4)), at);
-            break;
-        case 3:
-            r::LineUp(self, computerThrows ? r::Spot(at.x - 6, r::Infield(at.z, 4)) : r::Spot(at.x - 5, r::Infield(at.z, 4)), at);
-            break;
-        default:
-            r::StandBy(self, at);
-            break;
-    }
+    if (r::ThrowInLineUp(self, roles, at, computerThrows, Spots)) Thrower();
 }
 
 void OpponentFoulHandler::Thrower() {

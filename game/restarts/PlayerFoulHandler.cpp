@@ -17,6 +17,14 @@
 using eng::Vec3;
 namespace r = restarts;
 
+namespace {
+
+// The user's players 2 to 4: at the user's throw level with the thrower and 8 either side, 10 and
+// 8 into the pitch; at the computer's, marking 3 behind and 5 either side, 8 in.
+constexpr restarts::ThrowInSpots Spots{{{{0, 10}, {8, 8}, {-8, 8}}}, {{{-3, 8}, {5, 8}, {-5, 8}}}};
+
+}  // namespace
+
 void PlayerFoulHandler::OnFirstFrame() {
     passButtonRect = r::PassButtonRect(eng::Screen::Width(), eng::Screen::Height());
     if (passButton.empty()) passButton = r::PassButtonTexture;
@@ -59,24 +67,7 @@ void PlayerFoulHandler::OnFrame() {
     const Vec3 at = manager.foulPosition;
     const bool userThrows = manager.OpponentMadeFoul;
     const r::Roles roles{player1, player2, player3, player4};
-    switch (r::RoleOf(self, roles)) {
-        case 0:
-            if (userThrows) Thrower();
-            else r::StandBy(self, at);
-            break;
-        case 1:
-            r::LineUp(self, userThrows ? r::Spot(at.x, r::Infield(at.z, 10)) : r::Spot(at.x - 3, r::Infield(at.z, 8)), at);
-            break;
-        case 2:
-            r::LineUp(self, userThrows ? r::Spot(at.x + 8, r::Infield(at.z, 8)) : r::Spot(at.x + 5, r::Infield(at.z, 8)), at);
-            break;
-        case 3:
-            r::LineUp(self, userThrows ? r::Spot(at.x - 8, r::Infield(at.z, 8)) : r::Spot(at.x - 5, r::Infield(at.z, 8)), at);
-            break;
-        default:
-            r::StandBy(self, at);
-            break;
-    }
+    if (r::ThrowInLineUp(self, roles, at, userThrows, Spots)) Thrower();
 }
 
 void PlayerFoulHandler::Thrower() {

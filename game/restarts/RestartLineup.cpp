@@ -82,6 +82,18 @@ void StandBy(eng::GameObject& player, const Vec3& restartAt) {
     Play(player, Idle);
 }
 
+bool ThrowInLineUp(eng::GameObject& self, const Roles& roles, const Vec3& throwAt, bool ourThrow, const ThrowInSpots& spots) {
+    const int role = RoleOf(self, roles);
+    if (role == 0 && ourThrow) return true;
+    if (role < 1) {
+        StandBy(self, throwAt);
+        return false;
+    }
+    const ThrowInSpots::Offset& o = (ourThrow ? spots.throwing : spots.defending)[role - 1];
+    LineUp(self, Spot(throwAt.x + o.along, Infield(throwAt.z, o.infield)), throwAt);
+    return false;
+}
+
 void Play(eng::GameObject& o, std::string_view clip) {
     if (eng::Animation* a = o.GetComponent<eng::Animation>())
         if (!a->IsPlaying(clip)) a->Play(clip);

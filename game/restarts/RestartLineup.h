@@ -59,6 +59,19 @@ void FaceFlat(eng::Transform& t, const eng::Vec3& target);
 void LineUp(eng::GameObject& player, const eng::Vec3& spot, const eng::Vec3& restartAt);
 // A player without a spot of its own: it only faces the restart and idles.
 void StandBy(eng::GameObject& player, const eng::Vec3& restartAt);
+
+// Where a side's player2 to player4 stand at a throw-in: so far along the touchline from the
+// throw (toward +x) and so far into the pitch, when this side throws and when the other does.
+struct ThrowInSpots {
+    struct Offset {
+        float along, infield;
+    };
+    std::array<Offset, 3> throwing, defending;
+};
+// One throw-in frame of `self`: player2 to player4 line up on their spots and the rest stand by.
+// True when `self` is this side's thrower (player1 and this side throws): the caller throws.
+bool ThrowInLineUp(eng::GameObject& self, const Roles& roles, const eng::Vec3& throwAt, bool ourThrow,
+                   const ThrowInSpots& spots);
 // Plays a clip unless it already plays; nothing without an Animation.
 void Play(eng::GameObject& o, std::string_view clip);
 bool Playing(const eng::GameObject& o, std::string_view clip);

@@ -155,6 +155,33 @@ TEST(ThrowIn, AThrowInRaisedBeforeTheHandBackIsStillTaken) {
     EXPECT_NEAR(Flat(p.BallVelocity()), PlayerFoulHandler::ThrowSpeed, 0.3f);
 }
 
+// Players 2 to 4 of both sides at a throw-in from (10, 37.5), when either side throws.
+struct LineUpCase {
+    const char* name;
+    bool userThrows;
+    Vec3 users[3];
+    Vec3 computer[3];
+};
+
+class ThrowInLineUp : public ::testing::TestWithParam<LineUpCase> {};
+
+TEST_P(ThrowInLineUp, SupportersStandOnTheirSpots) {
+    const LineUpCase& c = GetParam();
+    LinePitch p;
+    RaiseThrowIn(p, c.userThrows, {10, 0, 37.5f});
+    p.h.StepSeconds(0.2);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(eng::Distance(p.users[i + 1]->transform.Position(), c.users[i]), 0, 1e-3) << "user " << i + 2;
+        EXPECT_NEAR(eng::Distance(p.midfielders[i + 1]->transform.Position(), c.computer[i]), 0, 1e-3) << "computer " << i + 2;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSides, ThrowInLineUp,
+    ::testing::Values(LineUpCase{"UserThrows", true, {{10, 0, 27.5f}, {18, 0, 29.5f}, {2, 0, 29.5f}}, {{7, 0, 33.5f}, {15, 0, 33.5f}, {5, 0, 33.5f}}},
+                      LineUpCase{"ComputerThrows", false, {{7, 0, 29.5f}, {15, 0, 29.5f}, {5, 0, 29.5f}}, {{10, 0, 31.5f}, {16, 0, 33.5f}, {4, 0, 33.5f}}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
 // Next to a corner flag the supporting players' spots would run past the goal line; they stop
 // short of it, and still stand infield of the throw.
 TEST(ThrowIn, SupportersNextToTheCornerFlagStayOnThePitch) {
