@@ -110,8 +110,10 @@ int Run(const Options& opt, int width, int height) {
     eng::WindowOptions wo;
     wo.width = width;
     wo.height = height;
+    // The frames' own time, not game time: a dialog that pauses the game (the consent form on a
+    // first launch) must not keep a scripted run going for ever.
     const double limit = opt.seconds;
-    return eng::RunWindowed(engine, wo, [&engine, limit] { return limit <= 0 || eng::Time::Now() < limit; });
+    return eng::RunWindowed(engine, wo, [limit] { return limit <= 0 || eng::Time::RealTime() < limit; });
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
     Options opt;
     cli.add_flag("--headless", opt.headless, "Run without a window or sound");
     cli.add_option("--scene", opt.scene, "Start this scene instead of the boot scene");
-    cli.add_option("--seconds", opt.seconds, "Run for this many seconds of game time, then quit (0: until closed)")
+    cli.add_option("--seconds", opt.seconds, "Run for this many seconds, then quit (0: until closed). Counts the frames' own time, which goes on while the game is paused")
         ->check(CLI::Range(0.0, 1e7));
     cli.add_option("--seed", opt.seed, "Seed of the random generator (same seed, same run)");
     cli.add_option("--dt", opt.dt, "Headless frame time in seconds")->check(CLI::Range(0.0005, 0.25));
@@ -148,5 +150,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--size: expected WxH with whole numbers from 16 to 8192, found \"%s\"\n", opt.size.c_str());
         return 105;
     }
-    return Run(opt, width, height);
+    const int code = Run(opt, width, height);
+    eng::Log::Flush();
+    return code;
 }

@@ -5,9 +5,41 @@
 #include <cstdio>
 #include <mutex>
 
+#include <fmt/core.h>
+
 namespace eng {
 
 namespace {
+// One printed stream. A line that repeats the one just printed is only counted; the count is
+// printed when another line comes, or at Flush(), so a line written every frame costs two lines.
+struct Printed {
+    explicit Printed(std::FILE* f) : file(f) {}
+
+    std::FILE* file;
+    std::string last;
+    bool any = false;
+    long repeats = 0;
+
+    void PrintRepeats() {
+        if (repeats == 0) return;
+        fmt::print(file, "last line repeated {} more times\n", repeats);
+        std::fflush(file);
+        repeats = 0;
+    }
+    void Print(std::string_view line) {
+        if (any && line == last) {
+            ++repeats;
+            return;
+        }
+        PrintRepeats();
+        std::fwrite(line.data(), 1, line.size(), file);
+        std::fputc('\n', file);
+        std::fflush(file);
+        last.assign(line);
+        any = true;
+    }
+};
+
 struct LogState {
     std::mutex mutex;
     bool capturing = false;
@@ -15,6 +47,14 @@ struct LogState {
     bool quiet = false;
     std::vector<std::string> lines;
     std::vector<std::string> errors;
+    Printed out{stdout};
+    Printed err{stderr};
+
+    // A count still pending when the program ends is not lost.
+    ~LogState() {
+        out.PrintRepeats();
+        err.PrintRepeats();
+    }
 };
 LogState& State() {
     static LogState s;
@@ -24,14 +64,16 @@ void Emit(std::string_view line, bool error) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.capturing) (error ? s.errors : s.lines).emplace_back(line);
-    if ((!s.capturing || s.echo) && !s.quiet) {
-        std::FILE* out = error ? stderr : stdout;
-        std::fwrite(line.data(), 1, line.size(), out);
-        std::fputc('\n', out);
-        std::fflush(out);
-    }
+    if ((!s.capturing || s.echo) && !s.quiet) (error ? s.err : s.out).Print(line);
 }
 }  // namespace
+
+void Log::Flush() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.out.PrintRepeats();
+    s.err.PrintRepeats();
+}
 
 void Log::Write(std::string_view line) { Emit(line, false); }
 void Log::Error(std::string_view line) { Emit(line, true); }

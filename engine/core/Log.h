@@ -1,5 +1,8 @@
 // The log and the error log: plain lines, no prefixes, exactly as the game writes them.
-// Lines go to stdout / stderr unless a capture is installed (tests, the headless report).
+// Lines go to stdout / stderr unless a capture is installed (tests, the headless report). On
+// those streams a line repeated back to back is printed once, followed by
+// "last line repeated N more times" when a different line comes or at Flush(); captures keep
+// every line.
 #pragma once
 
 #include <string>
@@ -24,6 +27,8 @@ public:
     // True when some captured log line equals `line` exactly.
     static bool Contains(std::string_view line);
     static bool ContainsError(std::string_view line);
+    // Prints the count of a repeated line still pending (the program calls it before it ends).
+    static void Flush();
     // Silences the echo to stdout/stderr (captures still record).
     static void SetQuiet(bool quiet);
 };
