@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/PrefStore.h"
+#include "support/TimePrint.h"
 
 namespace test {
 
