@@ -7,8 +7,6 @@
 
 namespace eng {
 
-int64_t Clock::ToTicks(double seconds) { return std::llround(seconds * TicksPerSecond); }
-
 void Clock::BeginFrame(double realSeconds) {
     if (!(realSeconds >= 0) || !std::isfinite(realSeconds)) realSeconds = 0;
     realSeconds_ += realSeconds;
@@ -47,6 +45,8 @@ Clock& ActiveClock() {
 
 float Time::Now() { return ActiveClock().Now(); }
 float Time::DeltaTime() { return ActiveClock().DeltaTime(); }
+Instant Time::Stamp() { return ActiveClock().Stamp(); }
+Duration Time::Delta() { return ActiveClock().Delta(); }
 float Time::TimeScale() { return ActiveClock().Scale(); }
 void Time::SetTimeScale(float scale) { ActiveClock().SetScale(scale); }
 double Time::RealTime() { return ActiveClock().RealSeconds(); }

@@ -19,6 +19,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 
 namespace eng {
@@ -89,6 +90,18 @@ ENG_SIMPLE_FIELD(Quat, Quat)
 ENG_SIMPLE_FIELD(Color, Color)
 ENG_SIMPLE_FIELD(ActionList, Action)
 #undef ENG_SIMPLE_FIELD
+
+// Scene files write game times as plain seconds; they become ticks once, here.
+template <>
+struct FieldTraits<Duration> {
+    static void Describe(FieldDesc& d) { d.kind = FieldKind::Float; }
+    static void Assign(Duration& out, const FieldValue& v) { out = Duration(std::get<float>(v.v)); }
+};
+template <>
+struct FieldTraits<Instant> {
+    static void Describe(FieldDesc& d) { d.kind = FieldKind::Float; }
+    static void Assign(Instant& out, const FieldValue& v) { out = Instant(std::get<float>(v.v)); }
+};
 
 template <>
 struct FieldTraits<Ref<GameObject>> {

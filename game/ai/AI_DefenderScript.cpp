@@ -24,8 +24,8 @@ constexpr float MoveFactor = 0.65f;
 // The defenders' zone, for support and chase alike: the ball's x above this.
 constexpr float ZoneEdge = 28.0f;
 // The hold phase ends once its time exceeds HoldSeconds, the press phase after PressSeconds.
-constexpr float HoldSeconds = 4.0f;
-constexpr float PressSeconds = 5.0f;
+constexpr eng::Duration HoldSeconds{4.0};
+constexpr eng::Duration PressSeconds{5.0};
 // Holding off, the defender stands this far on its own goal's side of a held ball.
 constexpr float HoldOff = 5.0f;
 constexpr float SupportArrive = 2.0f;
@@ -55,7 +55,7 @@ bool AI_DefenderScript::Position1Available = true;
 bool AI_DefenderScript::Position2Available = true;
 bool AI_DefenderScript::Position3Available = true;
 
-void AI_DefenderScript::WaitForPass() { waitForPass = 1; }
+void AI_DefenderScript::WaitForPass() { waitForPass = ai::PassWait; }
 
 eng::Animation* AI_DefenderScript::Anim() const { return GetComponent<eng::Animation>(); }
 
@@ -111,12 +111,13 @@ void AI_DefenderScript::OnFrame() {
 
     // 4. Chase from far away, whoever holds the ball. The defender does not look at the match
     //    state in steps 4 to 6: at a stoppage their targets become its home.
-    if ((waitForPass <= 0 || BallDistance() < WaitingChaseDistance) && IsControllable() && !HasTheBall()) {
+    const bool waiting = waitForPass > eng::Duration{};
+    if ((!waiting || BallDistance() < WaitingChaseDistance) && IsControllable() && !HasTheBall()) {
         if (!FootBallScript->ownerPlayer || BallDistance() < ChaseHeldDistance) MoveTowardsTheBall();
     }
 
     // 5. Support.
-    if (waitForPass <= 0 && !IsControllable() && !HasTheBall()) MoveForward();
+    if (!waiting && !IsControllable() && !HasTheBall()) MoveForward();
 
     // 6. Dribble.
     if (IsControllable() && HasTheBall()) MoveForGoal();
@@ -136,18 +137,18 @@ void AI_DefenderScript::OnFrame() {
     }
 
     // 9. Timers.
-    timeToPass -= Time::DeltaTime();
-    waitForPass -= Time::DeltaTime();
+    timeToPass -= Time::Delta();
+    waitForPass -= Time::Delta();
 
     const bool holding = IsControllable() && HasTheBall();
     // 10. One line per frame while holding the ball.
-    if (holding) eng::Log::Write("time: " + FloatText(timeToPass));
+    if (holding) eng::Log::Write("time: " + FloatText(timeToPass.Seconds()));
 
     // 11. Release: a silent pass when pressed, else the clearance once the hold time is over or
     //     the ball has been carried out of the defenders' end.
-    if (holding && OpponentNearBy() && timeToPass < 0) {
+    if (holding && OpponentNearBy() && timeToPass < eng::Duration{}) {
         StartSequence(MakeAPass());
-    } else if (holding && (timeToPass < 0 || t.Position().x < ClearingLine) && manager.IsGameReady) {
+    } else if (holding && (timeToPass < eng::Duration{} || t.Position().x < ClearingLine) && manager.IsGameReady) {
         if (goal) t.SetRotation(ai::LookOr(t.Position(), goal->transform.Position(), t.Rotation()));
         StartSequence(KickTheBall());
     }
@@ -176,9 +177,9 @@ void AI_DefenderScript::MoveForward() {
     const eng::Quat goalRotation = ai::LookOr(t.Position(), targetPosition, t.Rotation());
     if (eng::Distance(targetPosition, t.Position()) > SupportArrive) {
         isMoving = true;
-        if (Time::Now() - lastTime > ai::TurnInterval) {
+        if (Time::Stamp() - lastTime > ai::TurnInterval) {
             ai::TurnStep(t, goalRotation);
-            lastTime = Time::Now();
+            lastTime = Time::Stamp();
         }
         ai::RunForward(t, MoveFactor, moveSpeed);
     } else {
@@ -204,17 +205,17 @@ void AI_DefenderScript::MoveTowardsTheBall() {
         auto hold = [&] {
             targetPosition = FootBallScript->ownerPlayer ? Vec3{ball.x + HoldOff, 0, ball.z} : ball;
         };
-        AttackTime += Time::DeltaTime();
+        AttackTime += Time::Delta();
         if (Attack) {
             if (AttackTime > PressSeconds) {
                 Attack = false;
-                AttackTime = 0;
+                AttackTime = {};
                 hold();
             }
         } else {
             if (AttackTime > HoldSeconds) {
                 Attack = true;
-                AttackTime = 0;
+                AttackTime = {};
             } else {
                 hold();
             }
@@ -225,9 +226,9 @@ void AI_DefenderScript::MoveTowardsTheBall() {
     if (!manager.IsGameReady) targetPosition = InitialPosition;
     targetPosition.y = t.Position().y;
 
-    if (Time::Now() - lastTime > ai::TurnInterval) {
+    if (Time::Stamp() - lastTime > ai::TurnInterval) {
         ai::TurnStep(t, ai::Heading(t.Position(), targetPosition));
-        lastTime = Time::Now();
+        lastTime = Time::Stamp();
     }
     if (eng::Distance(targetPosition, t.Position()) > ChaseArrive) {
         ai::RunForward(t, MoveFactor, moveSpeed);

@@ -20,8 +20,8 @@ constexpr float SupportFactor = 0.7f;
 constexpr float ChaseFactor = 0.65f;
 // Both the support zone and the chase zone span -30 < x < 30.
 constexpr float ZoneLimit = 30.0f;
-constexpr float HoldSeconds = 3.0f;
-constexpr float PressSeconds = 4.0f;
+constexpr eng::Duration HoldSeconds{3.0};
+constexpr eng::Duration PressSeconds{4.0};
 constexpr float MarkDistance = 10.0f;
 constexpr float SupportArrive = 2.0f;
 constexpr float ChaseArrive = 0.4f;
@@ -40,7 +40,7 @@ bool AI_MidfielderScript::Position2Available = true;
 bool AI_MidfielderScript::Position3Available = true;
 bool AI_MidfielderScript::Position4Available = true;
 
-void AI_MidfielderScript::WaitForPass() { waitForPass = 1; }
+void AI_MidfielderScript::WaitForPass() { waitForPass = ai::PassWait; }
 
 eng::Animation* AI_MidfielderScript::Anim() const { return GetComponent<eng::Animation>(); }
 
@@ -105,14 +105,14 @@ void AI_MidfielderScript::OnFrame() {
     isMoving = false;
 
     // 4. Chase.
-    if (waitForPass <= 0 || BallDistance() < WaitingChaseDistance) {
+    if (waitForPass <= eng::Duration{} || BallDistance() < WaitingChaseDistance) {
         if (IsControllable() && !HasTheBall() &&
             (!FootBallScript->ownerPlayer || (!TeamHasTheBall() && manager.IsGameReady)))
             MoveTowardsTheBall();
     }
 
     // 5. Support.
-    if (waitForPass <= 0 && !IsControllable() && !HasTheBall() && manager.IsGameReady) MoveForward();
+    if (waitForPass <= eng::Duration{} && !IsControllable() && !HasTheBall() && manager.IsGameReady) MoveForward();
 
     // 6. Dribble.
     if (IsControllable() && HasTheBall() && manager.IsGameReady) MoveForGoal();
@@ -132,12 +132,12 @@ void AI_MidfielderScript::OnFrame() {
     }
 
     // 9. Timers.
-    timeToPass -= Time::DeltaTime();
-    waitForPass -= Time::DeltaTime();
+    timeToPass -= Time::Delta();
+    waitForPass -= Time::Delta();
 
     // 10. Release. The midfielder does not look at the match state here: the ball leaves every
     //     outfield holder at a stoppage anyway.
-    if (IsControllable() && HasTheBall() && OpponentNearBy() && timeToPass < 0) {
+    if (IsControllable() && HasTheBall() && OpponentNearBy() && timeToPass < eng::Duration{}) {
         StartSequence(MakeAPass());
     } else if (IsControllable() && HasTheBall() && t.Position().x < ShootingLine) {
         if (goal) t.SetRotation(ai::LookOr(t.Position(), goal->transform.Position(), t.Rotation()));
@@ -168,9 +168,9 @@ void AI_MidfielderScript::MoveForward() {
     const eng::Quat goalRotation = ai::LookOr(t.Position(), targetPosition, t.Rotation());
     if (eng::Distance(targetPosition, t.Position()) > SupportArrive) {
         isMoving = true;
-        if (Time::Now() - lastTime > ai::TurnInterval) {
+        if (Time::Stamp() - lastTime > ai::TurnInterval) {
             ai::TurnStep(t, goalRotation);
-            lastTime = Time::Now();
+            lastTime = Time::Stamp();
         }
         ai::RunForward(t, SupportFactor, moveSpeed);
     } else {
@@ -199,11 +199,11 @@ void AI_MidfielderScript::MoveTowardsTheBall() {
         };
         auto hold = [&] { targetPosition = FootBallScript->ownerPlayer ? marking() : ball; };
         auto press = [&] { targetPosition = TeamHasTheBall() ? marking() : ball; };
-        AttackTime += Time::DeltaTime();
+        AttackTime += Time::Delta();
         if (!Attack) {
             if (AttackTime > HoldSeconds) {
                 Attack = true;
-                AttackTime = 0;
+                AttackTime = {};
                 press();
             } else {
                 hold();
@@ -211,7 +211,7 @@ void AI_MidfielderScript::MoveTowardsTheBall() {
         } else {
             if (AttackTime > PressSeconds) {
                 Attack = false;
-                AttackTime = 0;
+                AttackTime = {};
                 hold();
             } else {
                 press();
@@ -224,9 +224,9 @@ void AI_MidfielderScript::MoveTowardsTheBall() {
     targetPosition.y = t.Position().y;
 
     const eng::Quat goalRotation = ai::LookOr(t.Position(), targetPosition, t.Rotation());
-    if (Time::Now() - lastTime > ai::TurnInterval) {
+    if (Time::Stamp() - lastTime > ai::TurnInterval) {
         ai::TurnStep(t, goalRotation);
-        lastTime = Time::Now();
+        lastTime = Time::Stamp();
     }
     if (eng::Distance(targetPosition, t.Position()) > ChaseArrive) {
         ai::RunForward(t, ChaseFactor, moveSpeed);

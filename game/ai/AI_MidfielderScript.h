@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Vec3.h"
 
 namespace eng {
@@ -43,11 +44,11 @@ public:
     int zOffset = 0;
     int xOffset = 0;
     float progress = 0;
-    float timeToPass = 0;
-    float waitForPass = 0;
+    eng::Duration timeToPass;
+    eng::Duration waitForPass;
     bool isMoving = false;
-    float lastTime = 0;
-    float AttackTime = 0;
+    eng::Instant lastTime;
+    eng::Duration AttackTime;
     bool Attack = false;
 
     void WaitForPass();

@@ -24,8 +24,8 @@ constexpr float SupportZoneLimit = 30.0f;
 constexpr float ChaseZoneLow = -55.0f;
 constexpr float ChaseZoneHigh = 0.0f;
 // Hold and press phases end once their time exceeds these.
-constexpr float HoldSeconds = 3.0f;
-constexpr float PressSeconds = 4.0f;
+constexpr eng::Duration HoldSeconds{3.0};
+constexpr eng::Duration PressSeconds{4.0};
 // The marking spot lies this far from the ball along x.
 constexpr float MarkDistance = 10.0f;
 // Stop distances of the three steps.
@@ -47,7 +47,7 @@ bool AI_Striker::Position2Available = true;
 bool AI_Striker::Position3Available = true;
 bool AI_Striker::Position4Available = true;
 
-void AI_Striker::WaitForPass() { waitForPass = 1; }
+void AI_Striker::WaitForPass() { waitForPass = ai::PassWait; }
 
 eng::Animation* AI_Striker::Anim() const { return GetComponent<eng::Animation>(); }
 
@@ -103,14 +103,14 @@ void AI_Striker::OnFrame() {
     isMoving = false;
 
     // 4. Chase, unless waiting for a pass that is still more than 5 away.
-    if (waitForPass <= 0 || BallDistance() < WaitingChaseDistance) {
+    if (waitForPass <= eng::Duration{} || BallDistance() < WaitingChaseDistance) {
         if (IsControllable() && !HasTheBall() &&
             (!FootBallScript->ownerPlayer || (!TeamHasTheBall() && manager.IsGameReady)))
             MoveTowardsTheBall();
     }
 
     // 5. Support.
-    if (waitForPass <= 0 && !IsControllable() && !HasTheBall() && manager.IsGameReady) MoveForward();
+    if (waitForPass <= eng::Duration{} && !IsControllable() && !HasTheBall() && manager.IsGameReady) MoveForward();
 
     // 6. Dribble.
     if (IsControllable() && HasTheBall() && manager.IsGameReady) MoveForGoal();
@@ -130,12 +130,12 @@ void AI_Striker::OnFrame() {
     }
 
     // 9. Timers.
-    timeToPass -= Time::DeltaTime();
-    waitForPass -= Time::DeltaTime();
+    timeToPass -= Time::Delta();
+    waitForPass -= Time::Delta();
 
     // 10. Release. Nothing stops a new sequence from starting on every frame of a wind-up, so
     //     several strikes may follow one another; the ball's speed cap bounds them.
-    if (IsControllable() && HasTheBall() && OpponentNearBy() && timeToPass < 0 && manager.IsGameReady) {
+    if (IsControllable() && HasTheBall() && OpponentNearBy() && timeToPass < eng::Duration{} && manager.IsGameReady) {
         StartSequence(MakeAPass());
     } else if (IsControllable() && HasTheBall() && t.Position().x < ShootingLine && manager.IsGameReady) {
         if (goal) t.SetRotation(ai::LookOr(t.Position(), goal->transform.Position(), t.Rotation()));
@@ -168,9 +168,9 @@ void AI_Striker::MoveForward() {
     const eng::Quat goalRotation = ai::LookOr(t.Position(), targetPosition, t.Rotation());
     if (eng::Distance(targetPosition, t.Position()) > SupportArrive && !ai::Playing(anim, clips::Tackle)) {
         isMoving = true;
-        if (Time::Now() - lastTime > ai::TurnInterval) {
+        if (Time::Stamp() - lastTime > ai::TurnInterval) {
             ai::TurnStep(t, goalRotation);
-            lastTime = Time::Now();
+            lastTime = Time::Stamp();
         }
         ai::RunForward(t, SupportFactor, moveSpeed);
     } else {
@@ -204,11 +204,11 @@ void AI_Striker::MoveTowardsTheBall() {
         // Hold: stand off a held ball. Press: go for it unless the team has it.
         auto hold = [&] { targetPosition = FootBallScript->ownerPlayer ? marking() : ball; };
         auto press = [&] { targetPosition = TeamHasTheBall() ? marking() : ball; };
-        AttackTime += Time::DeltaTime();
+        AttackTime += Time::Delta();
         if (!Attack) {
             if (AttackTime > HoldSeconds) {
                 Attack = true;
-                AttackTime = 0;
+                AttackTime = {};
                 press();
             } else {
                 hold();
@@ -216,7 +216,7 @@ void AI_Striker::MoveTowardsTheBall() {
         } else {
             if (AttackTime > PressSeconds) {
                 Attack = false;
-                AttackTime = 0;
+                AttackTime = {};
                 hold();
             } else {
                 press();
@@ -230,9 +230,9 @@ void AI_Striker::MoveTowardsTheBall() {
     targetPosition.y = t.Position().y;
 
     const eng::Quat goalRotation = ai::LookOr(t.Position(), targetPosition, eng::Quat::Identity());
-    if (Time::Now() - lastTime > ai::TurnInterval) {
+    if (Time::Stamp() - lastTime > ai::TurnInterval) {
         ai::TurnStep(t, goalRotation);
-        lastTime = Time::Now();
+        lastTime = Time::Stamp();
     }
     if (eng::Distance(targetPosition, t.Position()) > ChaseArrive && !ai::Playing(anim, clips::Tackle)) {
         ai::RunForward(t, ChaseFactor, moveSpeed);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Vec3.h"
 
 namespace eng {
@@ -43,19 +44,19 @@ public:
     // Lift of the next pass, in 25-degree units; the computer never sets it, so passes are flat.
     float progress = 0;
     // Counts down every ordinary frame; a pass may start only below 0 (5 after a tackle).
-    float timeToPass = 0;
+    eng::Duration timeToPass;
     // Counts down every ordinary frame; while above 0 there is no support run and the chase waits
     // for the ball to come within 5.
-    float waitForPass = 0;
+    eng::Duration waitForPass;
     // A movement step moved this striker this frame.
     bool isMoving = false;
     // Game time of the last turn toward a movement target.
-    float lastTime = 0;
+    eng::Instant lastTime;
     // Time spent in the current phase of the hold-and-press cycle, and which phase it is.
-    float AttackTime = 0;
+    eng::Duration AttackTime;
     bool Attack = false;
 
-    // Sets waitForPass to 1 (for animation events; nothing in the code calls it).
+    // Sets waitForPass to 1 second (for animation events; nothing in the code calls it).
     void WaitForPass();
 
     // The slot offsets, in slot order: zOffset, xOffset.

@@ -8,6 +8,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 
 class BallScript;
@@ -21,11 +22,13 @@ inline constexpr float TouchDistance = 0.5f;
 // A user player closer than this makes the holder look for a pass.
 inline constexpr float OpponentNearDistance = 2.0f;
 // At most one turn toward a movement target in this many seconds.
-inline constexpr float TurnInterval = 0.3f;
+inline constexpr eng::Duration TurnInterval{0.3};
 // The wind-up of every pass and shot, before the ball is struck.
 inline constexpr float WindUp = 0.3f;
 // A striker or midfielder that wins the ball by a tackle keeps it at least this long.
-inline constexpr float TackleHold = 5.0f;
+inline constexpr eng::Duration TackleHold{5.0};
+// WaitForPass keeps a player from its support run, and from chasing a far ball, this long.
+inline constexpr eng::Duration PassWait{1.0};
 // Support offsets are dropped when the ball's z plus the offset would reach a touchline band.
 inline constexpr float SideLimit = 37.0f;
 

@@ -27,7 +27,7 @@ void BallScript::SetOwnerIfPossible(eng::GameObject* owner) {
     if (ownerPlayer && owner->tag == tags::Hand) return;
     isKicked = false;
     if (ownerPlayer) return;
-    if (Time::Now() - lastTime <= PickUpWait) return;
+    if (Time::Stamp() - lastTime <= PickUpWait) return;
     if (eng::Rigidbody* body = Body()) {
         body->SetVelocity(Vec3::Zero());
         body->Sleep();
@@ -42,18 +42,18 @@ void BallScript::SetOwner(eng::GameObject* owner) {
     if (!owner) return;
     if (ownerPlayer && owner->tag == tags::Hand) return;
     isKicked = false;
-    if (Time::Now() - lastTime <= TakeOverWait) return;
+    if (Time::Stamp() - lastTime <= TakeOverWait) return;
     if (eng::Rigidbody* body = Body()) {
         body->SetVelocity(Vec3::Zero());
         body->SetAngularVelocity(Vec3::Zero());
     }
     ownerPlayer = owner;
     lastOwnerTag = owner->tag;
-    lastTime = Time::Now();
+    lastTime = Time::Stamp();
 }
 
 void BallScript::SetFree() {
-    lastTime = Time::Now();
+    lastTime = Time::Stamp();
     ownerPlayer = nullptr;
 }
 
@@ -64,7 +64,7 @@ void BallScript::PlaceOnInitialPositon() {
     }
     isKicked = false;
     ownerPlayer = nullptr;
-    lastTime = Time::Now();
+    lastTime = Time::Stamp();
     lastOwnerTag = "";
     GetTransform().SetPosition(initialPosition);
 }
@@ -81,7 +81,7 @@ void BallScript::OnFrame() {
 
     // 2. A stoppage takes the ball from everyone but a keeper's hand.
     if (ownerPlayer && !manager.IsGameReady && ownerPlayer->tag != tags::Hand) {
-        lastTime = Time::Now();
+        lastTime = Time::Stamp();
         ownerPlayer = nullptr;
     }
 

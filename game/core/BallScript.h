@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 class Rigidbody;
@@ -17,8 +18,8 @@ public:
     static constexpr float MaxSpeed = 20.0f;
     // A free pick-up waits this long after a release; a take-over waits this long after any
     // release or take-over.
-    static constexpr float PickUpWait = 1.0f;
-    static constexpr float TakeOverWait = 2.0f;
+    static constexpr eng::Duration PickUpWait{1.0};
+    static constexpr eng::Duration TakeOverWait{2.0};
     // A held ball sits this far in front of its holder, and rolls this fast while carried.
     static constexpr float CarryDistance = 0.5f;
     static constexpr float RollDegreesPerSecond = 350.0f;
@@ -56,5 +57,6 @@ private:
     static bool HolderIsMoving(const eng::GameObject& holder);
 
     eng::Vec3 initialPosition;
-    float lastTime = 0;
+    // When the last release or take-over happened; the waits count from here.
+    eng::Instant lastTime;
 };

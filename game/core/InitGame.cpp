@@ -53,8 +53,8 @@ void InitGame::OnCreated() {
     float yaw = manager.IsFirstHalf ? 0.0f : SecondHalfYawRadians;
     t.SetEulerAngles(eng::Vec3{CameraPitchRadians, yaw, 0} * eng::math::Rad2Deg);
 
-    startTime = Time::Now();
-    lasTime = Time::Now();
+    startTime = Time::Stamp();
+    lasTime = Time::Stamp();
 
     AudioManager::StopBackgroundMusic();
 }
@@ -68,9 +68,9 @@ void InitGame::OnFrame() {
 
     // 1. The clock ticks at most once a frame, and only in open play; time beyond the step is
     // dropped.
-    if (Time::Now() - lasTime >= matchTimeStep && manager.IsGameReady) {
+    if (Time::Stamp() - lasTime >= matchTimeStep && manager.IsGameReady) {
         manager.GameTime += 1;
-        lasTime = Time::Now();
+        lasTime = Time::Stamp();
     }
 
     // 2. The half ends on the tick that makes GameTime one more than the half's length.

@@ -7,12 +7,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 class InitGame : public eng::Behaviour {
 public:
     // Clock steps: seconds of play per tick of the match clock.
-    static constexpr float NormalTimeStep = 0.1f;
-    static constexpr float QuickTimeStep = 0.0025f;
+    static constexpr eng::Duration NormalTimeStep{0.1};
+    static constexpr eng::Duration QuickTimeStep{0.0025};
     // Where the controller's object (the main camera) stands and how it looks at the pitch.
     static constexpr float CameraX = -45.39893f;
     static constexpr float CameraY = 4.642409f;
@@ -28,10 +29,11 @@ public:
     static bool matchcomplete;
     eng::Ref<eng::GameObject> halfTimeDialog;
     eng::Ref<eng::GameObject> matchEndDialog;
-    float startTime = 0;
-    float matchTimeStep = NormalTimeStep;
+    // When the scene started, and when the clock last ticked.
+    eng::Instant startTime;
+    eng::Duration matchTimeStep = NormalTimeStep;
     bool quickHalf = false;
-    float lasTime = 0;
+    eng::Instant lasTime;
     // Length of a half in clock minutes.
     int MatchTime = 1;
     // Process-wide: the current instance.

@@ -9,7 +9,7 @@
 
 std::vector<eng::Ref<Joystick_2>> Joystick_2::joysticks;
 bool Joystick_2::enumeratedJoysticks = false;
-float Joystick_2::tapTimeDelta = 0.1f;
+eng::Duration Joystick_2::tapTimeDelta{0.1};
 
 void Joystick_2::OnFirstFrame() {
     // Only a drawn joystick has a knob area; nothing reads it afterwards.
@@ -55,7 +55,7 @@ void Joystick_2::OnFrame() {
     }
 
     // 2. The tap window closes after tapTimeDelta.
-    if (tapTimeWindow > 0) tapTimeWindow -= eng::Time::DeltaTime();
+    if (tapTimeWindow > eng::Duration{}) tapTimeWindow -= eng::Time::Delta();
     else tapCount = 0;
 
     // 3. Latch and track, touch by touch.
@@ -69,7 +69,7 @@ void Joystick_2::OnFrame() {
                 lastFingerId = touch.fingerId;
                 fingerDownPos = touch.position;
                 fingerDownTime = eng::Time::Now();
-                if (tapTimeWindow > 0) {
+                if (tapTimeWindow > eng::Duration{}) {
                     tapCount += 1;
                 } else {
                     tapCount = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
 #include "engine/math/Vec3.h"
 #include "game/flow/Boundary.h"
 
@@ -18,8 +19,8 @@ public:
     // Process-wide: every joystick of the scene, gathered by the first one to run a frame.
     static std::vector<eng::Ref<Joystick_2>> joysticks;
     static bool enumeratedJoysticks;
-    // Seconds within which a new touch counts as a further tap.
-    static float tapTimeDelta;
+    // A new touch within this long counts as a further tap.
+    static eng::Duration tapTimeDelta;
 
     // Only touch pads produce output.
     bool touchPad = false;
@@ -39,7 +40,8 @@ public:
     int tapCount = 0;
     // The latched finger, -1 for none.
     int lastFingerId = -1;
-    float tapTimeWindow = 0;
+    // What is left of the current tap window.
+    eng::Duration tapTimeWindow;
     eng::Vec2 fingerDownPos;
     float fingerDownTime = 0;
     float firstDeltaTime = 0.5f;

@@ -46,7 +46,7 @@ bool GoalKeeper::HoldsBall() const {
 }
 
 void GoalKeeper::OnFirstFrame() {
-    timeSinceCaught = Time::Now();
+    timeSinceCaught = Time::Stamp();
     InitialPosition = GetTransform().Position();
     InitialRotation = GetTransform().Rotation();
     FootBall = Owner().GetWorld().FindWithTag(tags::Ball);
@@ -56,7 +56,7 @@ void GoalKeeper::OnFirstFrame() {
 void GoalKeeper::Catch() {
     BallScript* ball = ballScript.Get();
     GameManager& manager = GameManager::SharedObject();
-    timeSinceCaught = Time::Now();
+    timeSinceCaught = Time::Stamp();
     const bool wasReady = manager.IsGameReady;
     manager.IsGameReady = false;
     ball->SetOwner(LeftHand.Get());
@@ -84,7 +84,7 @@ void GoalKeeper::OnFrame() {
     // The first rule that applies decides the frame.
     // 1. Held long enough: the goal kick takes the ball from here. The hand lets go directly, so
     // the ball's own time of last change stays that of the catch.
-    if (holds && Time::Now() - timeSinceCaught > HoldSeconds) {
+    if (holds && Time::Stamp() - timeSinceCaught > HoldSeconds) {
         ball->isKicked = false;
         ball->ownerPlayer = nullptr;
         HandOverToGoalKick();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 
 class BallScript;
@@ -18,7 +19,7 @@ class Animation;
 class GoalKeeper : public eng::Behaviour {
 public:
     // A caught ball is kept this long (strictly more) before the goal kick takes over.
-    static constexpr float HoldSeconds = 2.0f;
+    static constexpr eng::Duration HoldSeconds{2.0};
     // A kicked ball this close draws a dive; this close it is caught.
     static constexpr float ShotReach = 5.0f;
     static constexpr float CatchReach = 2.5f;
@@ -53,8 +54,8 @@ public:
     // The keeper's spot and facing before its first frame; it returns there while play is far.
     eng::Vec3 InitialPosition;
     eng::Quat InitialRotation;
-    // Game time of the last catch.
-    float timeSinceCaught = 0;
+    // Game time of the last catch (a scene file writes it in seconds).
+    eng::Instant timeSinceCaught;
 
 protected:
     // What differs between the two ends of the pitch.

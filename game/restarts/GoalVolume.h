@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 class BallScript;
 
@@ -17,8 +18,8 @@ public:
     static constexpr float AfterGoalDelay = 2.0f;
     static constexpr float FinishAdDelay = 0.5f;
 
-    // Game time of the last counted goal.
-    float lastTriggerTime = 0;
+    // Game time of the last counted goal (a scene file writes it in seconds).
+    eng::Instant lastTriggerTime;
     // The keeper of this goal; kept for the scene, not read.
     eng::Ref<eng::GameObject> Golie;
     eng::Ref<BallScript> ballScript;

@@ -19,7 +19,7 @@ void OGTController::OnTriggerEnter(eng::Collider& other) {
 }
 
 void OGTController::Reset() {
-    const float now = eng::Time::Now();
+    const eng::Instant now = eng::Time::Stamp();
     if (now - lastTriggerTime <= RepeatWindow || PlayIsOver()) return;
     GameManager& manager = GameManager::SharedObject();
 

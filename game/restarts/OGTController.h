@@ -7,7 +7,7 @@
 class OGTController : public GoalVolume {
 public:
     static constexpr float CountDelay = 1.5f;
-    static constexpr float RepeatWindow = 1.0f;
+    static constexpr eng::Duration RepeatWindow{1.0};
     // Seconds from the counted goal to the reopening of play (the computer's kick-off may come
     // first).
     static constexpr float StartPlayDelay = 5.0f;

@@ -21,7 +21,7 @@ void PGTController::OnFirstFrame() {
 
 void PGTController::OnTriggerEnter(eng::Collider& other) {
     if (!IsBall(other) || PlayIsOver()) return;
-    const float now = eng::Time::Now();
+    const eng::Instant now = eng::Time::Stamp();
     if (now - lastTriggerTime <= RepeatWindow) return;
     GameManager& manager = GameManager::SharedObject();
 

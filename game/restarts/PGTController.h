@@ -6,7 +6,7 @@
 
 class PGTController : public GoalVolume {
 public:
-    static constexpr float RepeatWindow = 5.0f;
+    static constexpr eng::Duration RepeatWindow{5.0};
 
     // The user's player that takes the next kick-off; its PlayerPosition is switched on.
     eng::Ref<eng::GameObject> starterPlayer;

@@ -81,7 +81,7 @@ void PlayerFoulHandler::Thrower() {
         ball->ownerPlayer = LeftHand ? LeftHand.Get() : &Owner();
         t.SetPosition(manager.foulPosition);
         r::FaceFlat(t, Vec3::Zero());
-        foulTime = 0;
+        foulTime = {};
     }
     // 2, 3. The throw's first pose is held until the throw starts.
     r::Play(Owner(), r::ThrowClip);
@@ -95,7 +95,7 @@ void PlayerFoulHandler::Thrower() {
         t.SetRotation(eng::Quat::LookRotation(t.Forward(), Vec3::Up()));
         StartSequence(ThrowTheBall());
     }
-    foulTime += eng::Time::DeltaTime();
+    foulTime += eng::Time::Delta();
     // 6. The stick turns the thrower (its vertical axis is not used).
     Aim(eng::Input::Joystick(names::Joystick).x);
     // 7. The pass button throws when it is let go.

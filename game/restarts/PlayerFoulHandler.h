@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 class BallScript;
 class Player;
@@ -18,7 +19,7 @@ public:
     static constexpr float ThrowSpeed = 15.0f;
     static constexpr float WindUp = 0.56f;
     // Left alone this long with the ball, the thrower throws by itself.
-    static constexpr float AutoThrowSeconds = 5.0f;
+    static constexpr eng::Duration AutoThrowSeconds{5.0};
     // Aiming: the stick past this turns the thrower this fast, within the arc below.
     static constexpr float StickThreshold = 0.2f;
     static constexpr float TurnDegreesPerSecond = 40.0f;
@@ -48,8 +49,8 @@ public:
     eng::Ref<eng::GameObject> player4;
     eng::Ref<eng::GameObject> FootBall;
     bool throwing = false;
-    // Seconds since the thrower took the ball.
-    float foulTime = 0;
+    // Time since the thrower took the ball.
+    eng::Duration foulTime;
 
     // The throw: 0.56 seconds after it starts the ball leaves along the thrower's facing and the
     // throw-in is over. Starting it again while it runs does nothing.

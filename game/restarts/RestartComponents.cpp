@@ -40,7 +40,7 @@ void RegisterKeeper(const char* name) {
         .Field("playStandAnimation", static_cast<bool T::*>(&T::playStandAnimation))
         .Field("InitialPosition", static_cast<eng::Vec3 T::*>(&T::InitialPosition))
         .Field("InitialRotation", static_cast<eng::Quat T::*>(&T::InitialRotation))
-        .Field("timeSinceCaught", static_cast<float T::*>(&T::timeSinceCaught));
+        .Field("timeSinceCaught", static_cast<eng::Instant T::*>(&T::timeSinceCaught));
 }
 
 template <class T>
@@ -54,7 +54,7 @@ eng::TypeBuilder<T> RegisterGoalKick(const char* name) {
 template <class T>
 eng::TypeBuilder<T> RegisterGoalVolume(const char* name) {
     return ComponentRegistry::Register<T>(name)
-        .Field("lastTriggerTime", static_cast<float T::*>(&T::lastTriggerTime))
+        .Field("lastTriggerTime", static_cast<eng::Instant T::*>(&T::lastTriggerTime))
         .Field("Golie", static_cast<Ref<GameObject> T::*>(&T::Golie))
         .Operation("ShowFinishpage", static_cast<void (T::*)()>(&T::ShowFinishpage))
         .Operation("showAd", static_cast<void (T::*)()>(&T::showAd));

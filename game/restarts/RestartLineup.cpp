@@ -29,13 +29,13 @@ bool CornerPending() {
 
 namespace {
 // The ball a line volume last took, and the game time of that physics step; process-wide, kept
-// until the next call.
+// until the next call. Until a first call the ball is absent, so no step matches.
 eng::Ref<eng::GameObject> lastCalledBall;
-float lastLineCall = -1;
+eng::Instant lastLineCall;
 }  // namespace
 
 bool ClaimLineCall(const eng::GameObject& ball) {
-    const float now = eng::Time::Now();
+    const eng::Instant now = eng::Time::Stamp();
     if (now == lastLineCall && lastCalledBall.Get() == &ball) return false;
     lastLineCall = now;
     lastCalledBall = &ball;

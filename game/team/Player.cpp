@@ -53,6 +53,10 @@ constexpr float BallArrived = 0.5f;
 constexpr float HighlightHeight = 0.01f;
 constexpr float KeyboardTurnPerSpeed = 20.0f;
 constexpr float SprintClipSpeed = 1.5f;
+// A keyboard charge stops growing at full strength; released above KeyboardShotCharge it shoots,
+// at or below it passes.
+constexpr float FullCharge = 1.0f;
+constexpr float KeyboardShotCharge = 0.5f;
 
 void Show(const eng::Ref<eng::GameObject>& button, bool shown) {
     if (eng::GameObject* b = button.Get()) b->SetActive(shown);
@@ -145,7 +149,7 @@ float Player::ViewYaw() {
 
 void Player::OnFirstFrame() {
     waitForPass = false;
-    lastTackleTime = Time::Now();
+    lastTackleTime = Time::Stamp();
     initialPosition = GetTransform().Position();
     targetPosition = initialPosition;
     eng::World& world = Owner().GetWorld();
@@ -169,7 +173,7 @@ void Player::ShowButtons() {
         Show(ui->ShootBtnObj, false);
         Show(ui->SprintBtnObj, true);
         // Within the cooldown the Tackle button keeps whatever it showed.
-        if (Time::Now() - lastTackleTime > TackleCooldown) Show(ui->TackleBtnObj, true);
+        if (Time::Stamp() - lastTackleTime > TackleCooldown) Show(ui->TackleBtnObj, true);
     }
 }
 
@@ -275,8 +279,8 @@ void Player::Steer(bool holdsBall) {
     if (progress > 0) StartSequence(ShotSequence());
 
     // Sprint, while stamina lasts.
-    if (sprintButtonPressed && sprintStamina > 0) {
-        sprintStamina -= Time::DeltaTime();
+    if (sprintButtonPressed && sprintStamina > eng::Duration{}) {
+        sprintStamina -= Time::Delta();
         moveSpeed = SprintSpeed;
         SetClipSpeed("corriendo", SprintClipSpeed);
     } else {
@@ -304,10 +308,13 @@ void Player::Keyboard() {
     }
 
     // Space charges a shot while held; on release a weak charge passes and a strong one shoots.
+    // The charge is the time held, so it grows by the frame's exact time: the strength carried
+    // over from the last frame is a whole number of ticks, and half a second of frames reads
+    // exactly 0.5.
     if (eng::Input::GetKey("space") && HasTheBall()) {
-        progress = std::min(progress + Time::DeltaTime(), 1.0f);
+        progress = std::min((eng::Duration(progress) + Time::Delta()).Seconds(), FullCharge);
     } else if (progress > 0 && HasTheBall()) {
-        if (progress > 0.5f) {
+        if (progress > KeyboardShotCharge) {
             StartSequence(ShotSequence());
         } else {
             StartSequence(PassSequence());

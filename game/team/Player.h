@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 class BallScript;
 
@@ -27,8 +28,8 @@ public:
     static constexpr float UnitsPerSpeed = 0.65f;
     // Joystick values this small in both axes count as a resting stick.
     static constexpr float StickDeadZone = 0.1f;
-    static constexpr float SprintSeconds = 10.0f;
-    static constexpr float TackleCooldown = 3.0f;
+    static constexpr eng::Duration SprintSeconds{10.0};
+    static constexpr eng::Duration TackleCooldown{3.0};
     static constexpr float TackleReach = 1.0f;
     // Pick-up radius once anyone has passed; it never goes back to the starting 0.5.
     static constexpr float PassPickUpDistance = 2.5f;
@@ -73,10 +74,10 @@ public:
     // Where an off-ball player is heading.
     eng::Vec3 targetPosition;
     PlayerType playerType = PlayerType::AttackerLeft;
-    // Seconds of sprint left in this half; never refilled.
-    float sprintStamina = SprintSeconds;
+    // Sprint left in this half; never refilled.
+    eng::Duration sprintStamina = SprintSeconds;
     // Time of this player's last tackle attempt that met the conditions.
-    float lastTackleTime = 0;
+    eng::Instant lastTackleTime;
 
     // The steered player as this player sees it: itself when it holds the ball, else the
     // teammate nearest the ball, ties going to the earlier candidate (this player first).

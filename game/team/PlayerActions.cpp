@@ -41,14 +41,14 @@ void Player::TackleBtnClick() {
     BallScript* ball = theBallScript.Get();
     if (!ball) return;
     eng::GameObject* holder = ball->ownerPlayer.Get();
-    if (Time::Now() - lastTackleTime <= TackleCooldown || !holder) return;
+    if (Time::Stamp() - lastTackleTime <= TackleCooldown || !holder) return;
     if (eng::Distance(holder->transform.Position(), GetTransform().Position()) >= TackleReach) return;
     if (!GameManager::SharedObject().IsGameReady) return;
     // Any holder goes down, a teammate too; the ball changes hands only if its take-over wait is
     // over, but the cooldown starts either way.
     if (auto* anim = holder->GetComponent<eng::Animation>()) anim->Play("entrada");
     ball->SetOwner(&Owner());
-    lastTackleTime = Time::Now();
+    lastTackleTime = Time::Stamp();
 }
 
 void Player::Aim(const eng::GameObject& receiver) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/PrefStore.h"
+#include "support/TimePrint.h"
 
 namespace test {
 
@@ -43,6 +44,10 @@ public:
 
     void Step(int frames = 1) { engine_->StepFrames(frames); }
     void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
+    // Steps until `frame` frames have run since the engine started (none if they already have).
+    void StepToFrame(uint64_t frame) {
+        while (engine_->GetClock().Frame() < frame) Step();
+    }
     // Steps until `condition` holds or `maxSeconds` of frames have run; true if it held.
     bool StepUntil(const std::function<bool()>& condition, double maxSeconds);
 

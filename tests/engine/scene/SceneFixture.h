@@ -56,6 +56,9 @@ public:
     ActionList onFire;
     std::vector<int> numbers;
     std::vector<Ref<GameObject>> friends;
+    // Game times, written in seconds.
+    Duration wait;
+    Instant since;
     // When set, the first frame hook asks for this scene.
     std::string loadOnFrame;
 
@@ -109,6 +112,8 @@ inline void RegisterTestComponents() {
         .Field("onFire", &Recorder::onFire)
         .Field("numbers", &Recorder::numbers)
         .Field("friends", &Recorder::friends)
+        .Field("wait", &Recorder::wait)
+        .Field("since", &Recorder::since)
         .Field("loadOnFrame", &Recorder::loadOnFrame);
 }
 

@@ -28,7 +28,8 @@ constexpr const char* GoodScene = R"({"objects": [
       "mood": "Elated", "other": {"ref": "Later/Inner"}, "target": {"ref": "Later"},
       "onFire": [{"ref": "Later", "component": "TargetChild", "call": "Ping"},
                  {"ref": "Hub/Child", "component": "Target", "call": "Ping"}],
-      "numbers": [1, -2, 2147483647], "friends": [{"ref": "Hub"}, null, {"ref": "Later/Inner"}]}
+      "numbers": [1, -2, 2147483647], "friends": [{"ref": "Hub"}, null, {"ref": "Later/Inner"}],
+      "wait": 0.3, "since": 3}
    ],
    "children": [
      {"name": "Child", "active": false, "position": [0, 0, 1], "components": [{"type": "Target"}, {"type": "Recorder"}]}
@@ -75,6 +76,8 @@ TEST_F(SceneTest, GoodSceneArrivesWholeBeforeAnyHook) {
     EXPECT_EQ(rec->other.Get(), inner);
     EXPECT_EQ(rec->target.Get(), later->GetComponent<TargetChild>());
     EXPECT_EQ(rec->numbers, (std::vector<int>{1, -2, 2147483647}));
+    EXPECT_EQ(rec->wait.Ticks(), 360000) << "seconds become whole ticks";
+    EXPECT_EQ(rec->since, Instant(3.0));
     ASSERT_EQ(rec->friends.size(), 3u);
     EXPECT_EQ(rec->friends[0].Get(), hub);
     EXPECT_FALSE(rec->friends[1]);
@@ -138,11 +141,13 @@ const BadCase BadCases[] = {
     {"UnknownField", {{"scenes/Bad.json", Ball(R"("speeed": 1)")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\": unknown field \"speeed\" (Recorder has \"flag\", "
      "\"count\", \"speed\", \"label\", \"spot\", \"offset\", \"turn\", \"tint\", \"mood\", \"other\", \"target\", "
-     "\"onFire\", \"numbers\", \"friends\", \"loadOnFrame\")"},
+     "\"onFire\", \"numbers\", \"friends\", \"wait\", \"since\", \"loadOnFrame\")"},
     {"EnabledOnNonBehaviour", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "components": [{"type": "Marker", "enabled": false}]}]})"}},
      "$/scenes/Bad.json: object \"Ball\", component \"Marker\": \"enabled\" is only for behaviours, and Marker is not one"},
     {"WrongValueType", {{"scenes/Bad.json", Ball(R"("speed": "heavy")")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"speed\": expected a number, found \"heavy\""},
+    {"WrongTimeType", {{"scenes/Bad.json", Ball(R"("wait": "soon")")}},
+     "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"wait\": expected a number, found \"soon\""},
     {"IntNotWhole", {{"scenes/Bad.json", Ball(R"("count": 1.5)")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"count\": expected a whole number, found 1.5"},
     {"IntOutOfRange", {{"scenes/Bad.json", Ball(R"("count": 3000000000)")}},

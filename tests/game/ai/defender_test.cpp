@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Distances, DefenderLongChase,
                          ::testing::Values(LongChaseCase{45, true, true}, LongChaseCase{45, false, true},
                                            LongChaseCase{50.5f, true, false}));
 
-// The defender's cycle: hold just over 4 s, press just over 5 s.
+// The defender's cycle: hold just over 4 s, press just over 5 s; at 60 frames a second, 241 and
+// 301 chase frames.
 TEST(Defender, HoldAndPressCycleLengths) {
     PitchSetup setup;
     setup.ball = {40, 0, 0.5f};
@@ -101,21 +102,21 @@ TEST(Defender, HoldAndPressCycleLengths) {
     Pitch p(setup);
     p.h.Step();
     p.GiveBall(p.users[0]);
-    std::vector<float> flips;
+    // The chase starts on the first frame, before the carrier has the ball.
+    std::vector<uint64_t> flips{0};
     bool attack = false;
     while (eng::Time::Now() < 14) {
         p.computer[0]->transform.SetPosition(start);
         p.h.Step();
         if (p.Defender(0).Attack != attack) {
-            flips.push_back(eng::Time::Now());
+            flips.push_back(eng::Time::FrameCount());
             attack = !attack;
         }
     }
-    ASSERT_EQ(flips.size(), 3u);
-    const float frame = 1.0f / 60.0f;
-    EXPECT_NEAR(flips[0], 4.0f + frame, 1.1f * frame);
-    EXPECT_NEAR(flips[1] - flips[0], 5.0f + frame, 1.1f * frame);
-    EXPECT_NEAR(flips[2] - flips[1], 4.0f + frame, 1.1f * frame);
+    ASSERT_EQ(flips.size(), 4u);
+    EXPECT_EQ(flips[1] - flips[0], 241u) << "hold";
+    EXPECT_EQ(flips[2] - flips[1], 301u) << "press";
+    EXPECT_EQ(flips[3] - flips[2], 241u) << "hold again";
 }
 
 // A defender that picks up a loose ball with no user player near, and its hold time over, clears
@@ -159,18 +160,17 @@ TEST(Defender, PicksUpAndClearsHighTowardTheGoal) {
     EXPECT_NEAR(v.Length(), 12.0f, 0.1f) << "1500 on a ball of 125, before the next strikes";
 }
 
-// The "time: " line carries timeToPass in its shortest decimal form. Frames of 1/64 s keep the
-// count-down exact.
+// The "time: " line carries timeToPass in its shortest decimal form; the count-down is exact, so
+// 3.25 s and a frame, less that frame, reads 3.25.
 TEST(Defender, LogsTimeToPassWhileHolding) {
     PitchSetup setup;
-    setup.frameSeconds = 1.0 / 64.0;
     setup.ball = {40, 0, 0.5f};
     setup.computer = {{Role::Defender, {40, 0, 0}}};
     Pitch p(setup);
     p.h.Step();
     AI_DefenderScript& d = p.Defender(0);
     p.GiveBall(p.computer[0]);
-    d.timeToPass = 3.25f + 1.0f / 64.0f;
+    d.timeToPass = eng::Duration(3.25) + eng::Duration(1.0 / 60);
     p.h.ClearLogs();
     p.h.Step();
     EXPECT_TRUE(p.h.Logged("time: 3.25"));
@@ -246,11 +246,11 @@ TEST(Defender, RestartFramesRunNoTimerAndKeepTheHeight) {
     Pitch p(setup);
     p.h.Step();
     AI_DefenderScript& d = p.Defender(0);
-    d.timeToPass = -1;
+    d.timeToPass = eng::Duration(-1.0);
     p.computer[0]->transform.SetPosition({40, 0.7f, 0});
     GameManager::SharedObject().OpponentGotCornerKick = true;
     p.h.Step(10);
-    EXPECT_EQ(d.timeToPass, -1.0f);
+    EXPECT_EQ(d.timeToPass, eng::Duration(-1.0));
     EXPECT_EQ(p.computer[0]->transform.Position(), (Vec3{40, 0.7f, 0}));
     EXPECT_TRUE(p.Playing(p.computer[0], "reposo"));
     const Vec3 toBall = (Vec3{30, 0, 10} - Vec3{40, 0.7f, 0}).Normalized();

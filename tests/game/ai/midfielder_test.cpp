@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, MidfielderChaseZone,
                          ::testing::Values(ZoneCase{-30, false}, ZoneCase{-29.9f, true}, ZoneCase{29.9f, true},
                                            ZoneCase{30, false}));
 
-// The hold phase lasts just over 3 s and the press phase just over 4 s, as for the striker.
+// The hold phase lasts just over 3 s and the press phase just over 4 s, as for the striker: 181
+// and 241 chase frames at 60 a second.
 TEST(Midfielder, HoldAndPressCycleLengths) {
     PitchSetup setup;
     setup.ball = {0, 0, 0.5f};
@@ -53,20 +54,20 @@ TEST(Midfielder, HoldAndPressCycleLengths) {
     Pitch p(setup);
     p.h.Step();
     p.GiveBall(p.users[0]);
-    std::vector<float> flips;
+    // The chase starts on the first frame, before the carrier has the ball.
+    std::vector<uint64_t> flips{0};
     bool attack = false;
     while (eng::Time::Now() < 8) {
         p.computer[0]->transform.SetPosition(start);
         p.h.Step();
         if (p.Midfielder(0).Attack != attack) {
-            flips.push_back(eng::Time::Now());
+            flips.push_back(eng::Time::FrameCount());
             attack = !attack;
         }
     }
-    ASSERT_EQ(flips.size(), 2u);
-    const float frame = 1.0f / 60.0f;
-    EXPECT_NEAR(flips[0], 3.0f + frame, 1.1f * frame);
-    EXPECT_NEAR(flips[1] - flips[0], 4.0f + frame, 1.1f * frame);
+    ASSERT_EQ(flips.size(), 3u);
+    EXPECT_EQ(flips[1] - flips[0], 181u) << "hold";
+    EXPECT_EQ(flips[2] - flips[1], 241u) << "press";
 }
 
 // The midfielder's shooting line is -32: at -33 it shoots where a striker would dribble on.
@@ -159,6 +160,37 @@ TEST_P(MidfielderPass, WindsUpFirstAndThenLooksForAReceiver) {
 
 INSTANTIATE_TEST_SUITE_P(Receivers, MidfielderPass,
                          ::testing::Values(PassCase{{3, 0, 8}, true}, PassCase{{3, 0, -1.2f}, false}));
+
+// A midfielder that won the ball by a tackle keeps it for 5 s even with a user player at its
+// side: the tackle's own frame counts, so at 60 frames a second the pass starts on the 300th frame
+// after it. The goal lies along +z, so the dribble stays clear of the shooting line.
+TEST(Midfielder, ATackleHoldsThePassForFiveSeconds) {
+    PitchSetup setup;
+    // The carrier faces +z: the ball it carries sits half a unit in front of it.
+    setup.ball = {0, 0, 0.5f};
+    setup.users = {{0, 0, 0}};
+    setup.computer = {{Role::Midfielder, {0, 0, 0.5f}}};
+    setup.goal = {0, 0, 100};
+    Pitch p(setup);
+    p.h.Step();
+    p.GiveBall(p.users[0]);
+    // Tackling on every frame until the ball's take-over wait lets it win.
+    for (int frame = 0; frame < 200 && p.ballScript->ownerPlayer != p.computer[0]; ++frame) {
+        p.computer[0]->transform.SetPosition({0, 0, 0.5f});
+        p.h.Step();
+    }
+    ASSERT_TRUE(p.ballScript->ownerPlayer == p.computer[0]);
+    auto stepBesideTheUser = [&] {
+        p.users[0]->transform.SetPosition(p.computer[0]->transform.Position() + Vec3{1.5f, 0, 0});
+        p.h.Step();
+    };
+    for (int frame = 1; frame < 300; ++frame) {
+        stepBesideTheUser();
+        ASSERT_FALSE(p.Playing(p.computer[0], "pase")) << "frame " << frame << " after the tackle";
+    }
+    stepBesideTheUser();
+    EXPECT_TRUE(p.Playing(p.computer[0], "pase"));
+}
 
 // A throw-in switches the midfielder off at once, and keeps it off while the flag stays set even
 // when something switches it back on. A corner does the same.

@@ -1,5 +1,6 @@
 // The computer striker: who takes the ball on, support spots and slots, the chase zone and its
-// hold-and-press cycle, tackles, the pass receiver, the shooting line and restart frames.
+// hold-and-press cycle, the turn limit (of all three roles), the wait for a pass, tackles, the pass
+// receiver, the shooting line and restart frames.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -194,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, StrikerChaseZone,
 // ---------------------------------------------------------------------------------------------
 // The hold and press phases while a user player carries the ball in the zone: hold for just over
 // 3 s (marking 10 units on the computer's side of the carrier), then press for just over 4 s
-// (straight at the ball), then hold again. The striker is put back every frame so it never
-// reaches the ball.
+// (straight at the ball), then hold again. At 60 frames a second "just over" is one frame: 181
+// and 241 chase frames. The striker is put back every frame so it never reaches the ball.
 TEST(Striker, HoldAndPressCycleLengths) {
     PitchSetup setup;
     setup.ball = {-30, 0, 0.5f};
@@ -206,7 +207,8 @@ TEST(Striker, HoldAndPressCycleLengths) {
     p.h.Step();
     p.GiveBall(p.users[0]);
 
-    std::vector<float> flips;
+    // The chase starts on the first frame, before the carrier has the ball.
+    std::vector<uint64_t> flips{0};
     bool attack = false;
     Vec3 holdTarget, pressTarget;
     while (eng::Time::Now() < 11.5f) {
@@ -214,18 +216,78 @@ TEST(Striker, HoldAndPressCycleLengths) {
         p.h.Step();
         const AI_Striker& s = p.Striker(0);
         if (s.Attack != attack) {
-            flips.push_back(eng::Time::Now());
+            flips.push_back(eng::Time::FrameCount());
             attack = s.Attack;
         }
         (s.Attack ? pressTarget : holdTarget) = s.targetPosition;
     }
-    ASSERT_EQ(flips.size(), 3u);
-    const float frame = 1.0f / 60.0f;
-    EXPECT_NEAR(flips[0], 3.0f + frame, 1.1f * frame) << "hold, counted from the first chase frame";
-    EXPECT_NEAR(flips[1] - flips[0], 4.0f + frame, 1.1f * frame) << "press";
-    EXPECT_NEAR(flips[2] - flips[1], 3.0f + frame, 1.1f * frame) << "hold again";
+    ASSERT_EQ(flips.size(), 4u);
+    EXPECT_EQ(flips[1] - flips[0], 181u) << "hold";
+    EXPECT_EQ(flips[2] - flips[1], 241u) << "press";
+    EXPECT_EQ(flips[3] - flips[2], 181u) << "hold again";
     aitest::ExpectNearXZ(holdTarget, -20, 0.5f, "holding: 10 units on the computer's side of the carrier");
     aitest::ExpectNearXZ(pressTarget, -30, 0.5f, "pressing: at the ball");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The turn toward a movement target comes only more than 0.3 s after the last: at 60 frames a
+// second every 19th frame, never after 18 (exactly 0.3 s). Thirty turns in a row start the limit
+// from thirty different frames. Each role chases a loose ball far off in its own zone.
+struct TurnCase {
+    Role role;
+    Vec3 ball, player;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << aitest::TagOf(c.role); }
+
+class TurnLimit : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurnLimit, ComesOnTheNineteenthFrame) {
+    const TurnCase& c = GetParam();
+    PitchSetup setup;
+    setup.ball = c.ball;
+    setup.computer = {{c.role, c.player}};
+    Pitch p(setup);
+    auto lastTurn = [&] {
+        switch (c.role) {
+            case Role::Striker: return p.Striker(0).lastTime;
+            case Role::Midfielder: return p.Midfielder(0).lastTime;
+            case Role::Defender: return p.Defender(0).lastTime;
+        }
+        return eng::Instant{};
+    };
+    std::vector<uint64_t> turns;
+    eng::Instant last;
+    for (int frame = 1; frame <= 600; ++frame) {
+        p.h.Step();
+        if (lastTurn() != last) turns.push_back(eng::Time::FrameCount());
+        last = lastTurn();
+    }
+    ASSERT_EQ(turns.size(), 31u);
+    for (size_t i = 0; i < turns.size(); ++i) EXPECT_EQ(turns[i], 19 * (i + 1)) << "turn " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, TurnLimit,
+                         ::testing::Values(TurnCase{Role::Striker, {-50, 0, 0}, {-5, 0, 0}},
+                                           TurnCase{Role::Midfielder, {25, 0, 0}, {-20, 0, 0}},
+                                           TurnCase{Role::Defender, {50, 0, 25}, {50, 0, -20}}));
+
+// WaitForPass keeps a supporting striker from its run for exactly one second: 60 frames at 60 a
+// second, and it runs again on the 61st.
+TEST(Striker, TheWaitForAPassLastsOneSecond) {
+    PitchSetup setup;
+    setup.ball = {0, 0, 0};
+    setup.computer = {{Role::Striker, {1, 0, 0}}, {Role::Striker, {-20, 0, 30}}};
+    Pitch p(setup);
+    p.h.Step(30);
+    ASSERT_TRUE(p.Striker(1).isMoving) << "the support run is on";
+    p.Striker(1).WaitForPass();
+    for (int frame = 1; frame <= 60; ++frame) {
+        p.h.Step();
+        ASSERT_FALSE(p.Striker(1).isMoving) << "frame " << frame << " of the wait";
+    }
+    p.h.Step();
+    EXPECT_TRUE(p.Striker(1).isMoving);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -257,7 +319,7 @@ TEST_P(StrikerTackle, TheCarrierStumblesEitherWay) {
     p.h.Step();
     EXPECT_TRUE(p.Playing(p.users[0], "entrada"));
     EXPECT_EQ(p.ballScript->ownerPlayer == p.computer[0], c.won);
-    EXPECT_NEAR(p.Striker(0).timeToPass, 5.0f - 1.0f / 60.0f, 1e-4f);
+    EXPECT_EQ(p.Striker(0).timeToPass, eng::Duration(5.0) - eng::Duration(1.0 / 60)) << "the tackle frame counts";
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, StrikerTackle, ::testing::Values(TackleCase{1.5, false}, TackleCase{2.5, true}));
@@ -396,13 +458,13 @@ TEST(Striker, RestartFramesRunNoTimerAndKeepTheHeight) {
     Pitch p(setup);
     p.h.Step();
     AI_Striker& s = p.Striker(0);
-    s.timeToPass = 2;
-    s.waitForPass = 3;
+    s.timeToPass = eng::Duration(2.0);
+    s.waitForPass = eng::Duration(3.0);
     p.computer[0]->transform.SetPosition({0, 1.5f, 0});
     GameManager::SharedObject().PlayerMadeFoul = true;
     p.h.Step(30);
-    EXPECT_EQ(s.timeToPass, 2.0f);
-    EXPECT_EQ(s.waitForPass, 3.0f);
+    EXPECT_EQ(s.timeToPass, eng::Duration(2.0));
+    EXPECT_EQ(s.waitForPass, eng::Duration(3.0));
     EXPECT_EQ(p.computer[0]->transform.Position(), (Vec3{0, 1.5f, 0}));
     EXPECT_TRUE(p.Playing(p.computer[0], "reposo"));
     const Vec3 f = p.computer[0]->transform.Forward();
@@ -412,7 +474,7 @@ TEST(Striker, RestartFramesRunNoTimerAndKeepTheHeight) {
     GameManager::SharedObject().PlayerMadeFoul = false;
     p.h.Step();
     EXPECT_EQ(p.computer[0]->transform.Position().y, 0.0f) << "an ordinary frame grounds it";
-    EXPECT_LT(s.timeToPass, 2.0f);
+    EXPECT_LT(s.timeToPass, eng::Duration(2.0));
 }
 
 }  // namespace

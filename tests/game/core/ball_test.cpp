@@ -70,6 +70,41 @@ TEST(Ball, TakeOverWaitsMoreThanTwoSecondsAfterReleaseOrTakeOver) {
     EXPECT_EQ(s.ball->lastOwnerTag, "AIStriker");
 }
 
+// The waits end on the frame their numbers say, wherever they start: at 60 frames a second a free
+// pick-up is refused exactly 1 s (60 frames) after a release and allowed one frame later; a
+// take-over waits 2 s (120 frames) after a release, and again after a take-over.
+class BallWaits : public ::testing::TestWithParam<int> {};
+
+TEST_P(BallWaits, EndOneFrameAfterTheirLength) {
+    BallScene s;
+    s.h.StepToFrame(static_cast<uint64_t>(GetParam()));
+    s.ball->SetFree();
+    s.h.Step(60);
+    s.ball->SetOwnerIfPossible(s.player);
+    EXPECT_FALSE(s.ball->ownerPlayer) << "a pick-up exactly 1 s after a release";
+    s.h.Step();
+    s.ball->SetOwnerIfPossible(s.player);
+    EXPECT_TRUE(s.ball->ownerPlayer == s.player) << "a pick-up a frame later";
+
+    s.ball->SetFree();
+    s.h.Step(120);
+    s.ball->SetOwner(s.rival);
+    EXPECT_FALSE(s.ball->ownerPlayer) << "a take-over exactly 2 s after a release";
+    s.h.Step();
+    s.ball->SetOwner(s.rival);
+    ASSERT_TRUE(s.ball->ownerPlayer == s.rival) << "a take-over a frame later";
+
+    s.h.Step(120);
+    s.ball->SetOwner(s.player);
+    EXPECT_TRUE(s.ball->ownerPlayer == s.rival) << "a take-over exactly 2 s after a take-over";
+    s.h.Step();
+    s.ball->SetOwner(s.player);
+    EXPECT_TRUE(s.ball->ownerPlayer == s.player) << "a take-over a frame later";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartFrames, BallWaits, ::testing::Values(1, 60, 68, 196, 1000, 4321),
+                         [](const ::testing::TestParamInfo<int>& row) { return "Frame" + std::to_string(row.param); });
+
 TEST(Ball, FreePickUpDoesNotRestartTheTakeOverWait) {
     BallScene s;
     s.h.StepSeconds(1);

@@ -16,7 +16,9 @@ struct HalfScene {
     InitGame* init = nullptr;
     eng::Ref<eng::GameObject> halfTime, fullTime, gui;
 
-    explicit HalfScene(int matchTime = 1, bool withDialogs = true) {
+    // The scene starts once `framesBefore` frames of the run have gone by.
+    explicit HalfScene(int matchTime = 1, bool withDialogs = true, int framesBefore = 0) {
+        h.Step(framesBefore);
         h.BuildScene("Half", [&](eng::World& w) {
             eng::GameObject& cam = w.CreateObject("Main Camera");
             init = &cam.AddComponent<InitGame>();
@@ -74,9 +76,9 @@ TEST(MatchClock, RunsOnlyInOpenPlayAndNotWhilePaused) {
     EXPECT_EQ(s.M().GameTime, 0) << "stopped at start";
     s.M().IsGameReady = true;
     s.h.StepSeconds(1);
+    // The first tick comes at once (the step was over long ago), then one every 6 frames.
     int running = s.M().GameTime;
-    EXPECT_GE(running, 9);
-    EXPECT_LE(running, 10);
+    EXPECT_EQ(running, 10);
     eng::Time::SetTimeScale(0);
     s.h.StepSeconds(2);
     EXPECT_EQ(s.M().GameTime, running) << "time scale 0 freezes the clock";
@@ -85,6 +87,24 @@ TEST(MatchClock, RunsOnlyInOpenPlayAndNotWhilePaused) {
     s.h.StepSeconds(2);
     EXPECT_EQ(s.M().GameTime, running);
 }
+
+// At 60 frames a second the 0.1 s clock ticks on every sixth frame, whenever the half starts: a
+// one-minute half is 61 ticks in 366 frames of open play.
+class ClockStart : public ::testing::TestWithParam<int> {};
+
+TEST_P(ClockStart, TicksOnEverySixthFrameThroughAWholeHalf) {
+    HalfScene s(1, true, GetParam());
+    s.M().IsGameReady = true;
+    for (int frame = 1; frame <= 366; ++frame) {
+        s.h.Step();
+        ASSERT_EQ(s.M().GameTime, frame / 6) << "frame " << frame << " of the half";
+        ASSERT_EQ(s.M().IsGameReady, frame < 366) << "frame " << frame << " of the half";
+    }
+    EXPECT_TRUE(InitGame::matchcomplete);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesIntoTheRun, ClockStart, ::testing::Values(0, 1, 7, 250, 4001),
+                         [](const ::testing::TestParamInfo<int>& row) { return "After" + std::to_string(row.param); });
 
 TEST(MatchClock, FirstHalfEndsOnTheTickThatMakesSixtyOne) {
     HalfScene s(1);

@@ -74,6 +74,34 @@ TEST(TouchPad, LatchesAFingerInItsZoneAndReportsTheDrag) {
     EXPECT_FLOAT_EQ(s.other->position.x, 0.0f);
 }
 
+// The tap window of 0.1 s runs down by each frame's exact time: at 60 frames a second a touch 5
+// frames after the first is a second tap, one 6 frames after (0.1 s) starts a new count. The
+// second touch lands far from the first, so only the pad's own window can count it.
+struct TapCase {
+    int framesApart;
+    int taps;
+};
+
+class TouchPadTaps : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(TouchPadTaps, CountWithinTheWindowOnly) {
+    const TapCase c = GetParam();
+    Pads s;
+    s.h.TouchDown(0, {50, 50});
+    s.h.Step();
+    ASSERT_EQ(s.pad->tapCount, 1);
+    s.h.TouchUp(0, {50, 50});
+    s.h.Step(c.framesApart - 1);
+    s.h.TouchDown(1, {350, 150});
+    s.h.Step();
+    EXPECT_EQ(s.pad->tapCount, c.taps) << c.framesApart << " frames apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesApart, TouchPadTaps, ::testing::Values(TapCase{5, 2}, TapCase{6, 1}),
+                         [](const ::testing::TestParamInfo<TapCase>& row) {
+                             return std::to_string(row.param.framesApart) + "Frames";
+                         });
+
 TEST(TouchPad, ATouchOutsideTheZoneIsIgnoredAndASecondFingerTakesOver) {
     Pads s;
     s.h.TouchDown(0, {600, 100});

@@ -136,6 +136,37 @@ TEST(ComputerGoalVolume, EntriesMoreThanASecondApartBothCount) {
     }
 }
 
+// The repeat windows end on the frame their numbers say, wherever they start: at 60 frames a
+// second an entry into the user's goal exactly 5 s (300 frames) after a counted goal is ignored
+// and one a frame later counts; the computer's goal does the same with its 1 s (60 frames).
+class GoalRepeats : public ::testing::TestWithParam<int> {};
+
+TEST_P(GoalRepeats, EndOneFrameAfterTheirLength) {
+    GoalPitch g;
+    g.p.h.StepToFrame(static_cast<uint64_t>(GetParam()));
+    g.Enter(g.goals.userGoal);
+    ASSERT_EQ(g.M().opponentTeamGoals, 1);
+    g.p.h.Step(300);
+    g.Enter(g.goals.userGoal);
+    EXPECT_EQ(g.M().opponentTeamGoals, 1) << "an entry exactly 5 s after the goal";
+    g.p.h.Step();
+    g.Enter(g.goals.userGoal);
+    EXPECT_EQ(g.M().opponentTeamGoals, 2) << "an entry a frame later";
+
+    OGTController& computerGoal = *g.goals.computerGoal->GetComponent<OGTController>();
+    computerGoal.Reset();
+    ASSERT_EQ(g.M().playerTeamGoals, 1);
+    g.p.h.Step(60);
+    computerGoal.Reset();
+    EXPECT_EQ(g.M().playerTeamGoals, 1) << "a count exactly 1 s after the last";
+    g.p.h.Step();
+    computerGoal.Reset();
+    EXPECT_EQ(g.M().playerTeamGoals, 2) << "a count a frame later";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartFrames, GoalRepeats, ::testing::Values(362, 400, 604, 1000, 3333),
+                         [](const ::testing::TestParamInfo<int>& row) { return "Frame" + std::to_string(row.param); });
+
 TEST(GoalVolumes, OnlyTheBallScores) {
     GoalPitch g;
     // A player running into the net, and the keeper's hand reaching in.

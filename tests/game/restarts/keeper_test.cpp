@@ -9,34 +9,24 @@
 
 using restarttest::Pitch;
 
-namespace {
+// A catch holds the ball for exactly two seconds (120 frames at 60 a second) and lets it go on the
+// next frame, whichever frame the catch lands on; the ball's own take-over wait is over from frame
+// 121 of the run.
+class KeeperHold : public ::testing::TestWithParam<int> {};
 
-constexpr double Frame = 1.0 / 60.0;
-
-// Steps until the next frame will run at game time `t` (frames run at whole sixtieths).
-void StepToJustBefore(Pitch& p, double t) {
-    while (eng::Time::Now() + Frame < t - 1e-6) p.h.Step();
-}
-
-}  // namespace
-
-TEST(Keeper, CatchHoldsForTwoSecondsAndReleasesStrictlyAfter) {
+TEST_P(KeeperHold, CatchHoldsForTwoSecondsAndReleasesStrictlyAfter) {
     Pitch p;
-    // The catch lands on the frame at 3 s, so "2 seconds later" is exactly 5 s.
-    StepToJustBefore(p, 3.0);
+    p.h.StepToFrame(static_cast<uint64_t>(GetParam() - 1));
     p.PlaceBall({-52.5f, 0.16f, 0}, true);
     p.h.Step();
-    ASSERT_EQ(eng::Time::Now(), 3.0f);
-    EXPECT_TRUE(p.Holds(p.user));
+    ASSERT_TRUE(p.Holds(p.user));
     EXPECT_FALSE(GameManager::SharedObject().IsGameReady);
     EXPECT_FALSE(p.ballScript->isKicked);
-    EXPECT_EQ(p.UserKeeper().timeSinceCaught, 3.0f);
+    EXPECT_EQ(p.UserKeeper().timeSinceCaught, eng::Time::Stamp());
     EXPECT_EQ(p.ballScript->lastOwnerTag, "Hand");
 
     // The ball travels with the hand while play is stopped.
-    StepToJustBefore(p, 5.0);
-    p.h.Step();
-    ASSERT_EQ(eng::Time::Now(), 5.0f);
+    p.h.Step(120);
     EXPECT_TRUE(p.Holds(p.user)) << "exactly two seconds is still holding";
     EXPECT_TRUE(p.UserKeeper().Enabled());
     EXPECT_NEAR(eng::Distance(p.ball->transform.Position(), p.user.hand->transform.Position()), 0, 1e-4f);
@@ -46,6 +36,9 @@ TEST(Keeper, CatchHoldsForTwoSecondsAndReleasesStrictlyAfter) {
     EXPECT_FALSE(p.UserKeeper().Enabled());
     EXPECT_TRUE(p.UserKick().Enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(CatchFrames, KeeperHold, ::testing::Values(121, 125, 180, 451, 2222),
+                         [](const ::testing::TestParamInfo<int>& row) { return "Frame" + std::to_string(row.param); });
 
 TEST(Keeper, TheComputersKeeperHandsOverToItsOwnGoalKick) {
     Pitch p;

@@ -34,6 +34,13 @@ TEST(ThrowIn, UserThrowerThrowsByItselfAfterFiveSeconds) {
     EXPECT_NEAR(eng::Distance(thrower.transform.Position(), {10, 0, 37.5f}), 0, 1e-4);
     EXPECT_TRUE(p.users[1]->GetComponent<PlayerFoulHandler>()->Enabled());
 
+    // Strictly more than 5 seconds: the throw starts on the 301st frame after the take.
+    const PlayerFoulHandler& handler = *thrower.GetComponent<PlayerFoulHandler>();
+    p.h.Step(300);
+    EXPECT_FALSE(handler.throwing) << "exactly 5 s of holding";
+    p.h.Step();
+    EXPECT_TRUE(handler.throwing);
+
     const float thrown = p.StepUntil([&] { return !p.Holder(); }, 8);
     ASSERT_GT(thrown, 0) << "the throw never went";
     // 5 seconds of holding, then the 0.56-second throw.

@@ -45,6 +45,7 @@ struct Setup {
     std::vector<size_t> idle{};
     // Anything else, made after the rest.
     std::function<void(eng::World&)> extra{};
+    double frameSeconds = 1.0 / 60;
 };
 
 struct TeamScene {
@@ -57,7 +58,7 @@ struct TeamScene {
     std::vector<Player*> players;
     std::vector<eng::GameObject*> rivals;
 
-    explicit TeamScene(Setup setup) {
+    explicit TeamScene(Setup setup) : h(Options(setup)) {
         ResetStatics();
         h.BuildScene("Team", [&](eng::World& w) {
             view = &w.CreateObject("Main Camera");
@@ -109,6 +110,12 @@ struct TeamScene {
             if (setup.extra) setup.extra(w);
         });
         h.Step();
+    }
+
+    static test::HarnessOptions Options(const Setup& setup) {
+        test::HarnessOptions o;
+        o.frameSeconds = setup.frameSeconds;
+        return o;
     }
 
     // The process-wide switches a match touches, as a fresh run has them (CTest gives each case

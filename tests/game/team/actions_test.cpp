@@ -159,7 +159,7 @@ TEST_P(Tackle, TakesTheBallOnlyWhenEveryConditionHolds) {
     GameManager::SharedObject().IsGameReady = c.ready;
     // The tackler has run about meanwhile: back to its spot for the attempt.
     s.P(0).transform.SetPosition({0, 0, 0});
-    const float before = s.players[0]->lastTackleTime;
+    const eng::Instant before = s.players[0]->lastTackleTime;
 
     s.players[0]->TackleBtnClick();
     EXPECT_EQ(s.Playing(holder, "entrada"), c.tried);
@@ -216,6 +216,38 @@ TEST(Team, TheTackleButtonComesBackThreeSecondsAfterATackle) {
     EXPECT_TRUE(s.Shown(s.ui->TackleBtnObj));
 }
 
+// The cooldown ends on the frame its number says, wherever it starts: at 60 frames a second a
+// tackle exactly 3 s (180 frames) after the last is not tried and the Tackle button stays as it
+// was; a frame later both come back.
+class TackleCooldown : public ::testing::TestWithParam<int> {};
+
+TEST_P(TackleCooldown, EndsOneFrameAfterThreeSeconds) {
+    TeamScene s({.players = {{0, 0, 0}}, .ball = {1.4f, 0.16f, 0}, .rivals = {{0.9f, 0, 0}}});
+    // The rival holds the ball next to the tackler for every attempt; true when it was tried.
+    auto attempt = [&] {
+        s.P(0).transform.SetPosition({0, 0, 0});
+        s.rivals[0]->transform.SetPosition({0.9f, 0, 0});
+        s.Give(*s.rivals[0]);
+        const eng::Instant before = s.players[0]->lastTackleTime;
+        s.players[0]->TackleBtnClick();
+        const bool tried = s.players[0]->lastTackleTime != before;
+        s.Give(*s.rivals[0]);
+        return tried;
+    };
+    s.h.StepToFrame(static_cast<uint64_t>(GetParam()));
+    ASSERT_TRUE(attempt());
+    s.ui->TackleBtnObj->SetActive(false);
+    s.h.Step(180);
+    EXPECT_FALSE(s.Shown(s.ui->TackleBtnObj)) << "exactly 3 s after the tackle";
+    EXPECT_FALSE(attempt()) << "exactly 3 s after the tackle";
+    s.h.Step();
+    EXPECT_TRUE(s.Shown(s.ui->TackleBtnObj)) << "a frame later";
+    EXPECT_TRUE(attempt()) << "a frame later";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartFrames, TackleCooldown, ::testing::Values(183, 196, 250, 1201, 5000),
+                         [](const ::testing::TestParamInfo<int>& row) { return "Frame" + std::to_string(row.param); });
+
 // Space charges a shot while held, but the charge already counts as a pending shot: a quick tap
 // ends in a pass sequence with the keyboard's 6-second pass wait.
 TEST(Team, AQuickSpaceTapPassesAndWaitsSixSeconds) {
@@ -235,5 +267,33 @@ TEST(Team, AQuickSpaceTapPassesAndWaitsSixSeconds) {
     s.h.StepSeconds(0.2);
     EXPECT_FALSE(Player::waitForPass);
 }
+
+// A release at a charge of exactly 0.5 passes and one above it shoots. The pending shot of the
+// first frames lifts the charge to 0.3 on the second frame of holding, so 13 frames at 60 a second
+// make 0.5 and 14 make a frame more.
+struct ChargeCase {
+    int frames;
+    bool passes;
+};
+
+class KeyboardCharge : public ::testing::TestWithParam<ChargeCase> {};
+
+TEST_P(KeyboardCharge, PassesAtHalfAndShootsAbove) {
+    const ChargeCase c = GetParam();
+    TeamScene s({.players = {{0, 0, 0}, {10, 0, 0}}, .ball = {0.5f, 0.16f, 0}, .idle = {1}});
+    s.SettleIn();
+    s.Give(s.P(0));
+    s.h.PressKey("space");
+    s.h.Step(c.frames);
+    ASSERT_TRUE(s.ball->ownerPlayer == &s.P(0)) << "released before the first strike";
+    s.h.ReleaseKey("space");
+    s.h.Step();
+    EXPECT_EQ(Player::waitForPass, c.passes) << c.frames << " frames of holding";
+}
+
+INSTANTIATE_TEST_SUITE_P(Team, KeyboardCharge, ::testing::Values(ChargeCase{13, true}, ChargeCase{14, false}),
+                         [](const ::testing::TestParamInfo<ChargeCase>& row) {
+                             return std::to_string(row.param.frames) + "Frames";
+                         });
 
 }  // namespace

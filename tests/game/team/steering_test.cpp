@@ -161,14 +161,27 @@ TEST(Team, SprintLastsTenSecondsAndOutlivesLosingControl) {
     s.ballObject->transform.SetPosition({-31, 0.16f, 0});
     s.h.Step(5);
     EXPECT_EQ(s.players[0]->moveSpeed, Player::SprintSpeed);
-    EXPECT_GT(s.players[0]->sprintStamina, 9.8f) << "stamina only drains while steered";
+    EXPECT_GT(s.players[0]->sprintStamina, eng::Duration(9.8)) << "stamina only drains while steered";
 
     // The second player sprints until its ten seconds are spent.
     s.h.StepSeconds(9.9);
     EXPECT_EQ(s.players[1]->moveSpeed, Player::SprintSpeed);
     s.h.StepSeconds(0.2);
-    EXPECT_LE(s.players[1]->sprintStamina, 0);
+    EXPECT_LE(s.players[1]->sprintStamina, eng::Duration{});
     EXPECT_EQ(s.players[1]->moveSpeed, Player::NormalSpeed);
+}
+
+// Ten seconds of sprint are exactly 1200 frames at 120 a second: the stamina drains by each
+// frame's exact time, so no sliver is left over for a 1201st.
+TEST(Team, SprintStaminaRunsOutOnTheFrameItsSecondsSay) {
+    TeamScene s({.players = {{0, 0, 0}}, .ball = {40, 0.16f, 0}, .frameSeconds = 1.0 / 120});
+    s.ui->SprintBtnPressed = true;
+    for (int frame = 1; frame <= 1200; ++frame) {
+        s.h.Step();
+        ASSERT_EQ(s.players[0]->moveSpeed, Player::SprintSpeed) << "frame " << frame;
+    }
+    s.h.Step();
+    EXPECT_EQ(s.players[0]->moveSpeed, Player::NormalSpeed);
 }
 
 TEST(Team, APassWithNobodyToReceiveItStillWidensThePickUpRadiusForGood) {
