@@ -53,7 +53,8 @@ void BM_PrefsFlush(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     eng::Log::EndCapture();
 }
-BENCHMARK(BM_PrefsFlush)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+// 80,000 keys is where the store's first file writer took seconds a flush.
+BENCHMARK(BM_PrefsFlush)->Arg(1000)->Arg(10000)->Arg(80000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_PrefsLoad(benchmark::State& state) {
     eng::Log::BeginCapture(false);
@@ -72,7 +73,7 @@ void BM_PrefsLoad(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     eng::Log::EndCapture();
 }
-BENCHMARK(BM_PrefsLoad)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrefsLoad)->Arg(1000)->Arg(10000)->Arg(80000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

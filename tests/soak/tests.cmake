@@ -1,5 +1,5 @@
 # The writer that scripts/kill-soak.sh kills mid-write, and a short run of the soak under CTest
-# (the full run, a thousand kills a file, is by hand: see docs/benchmarks.md).
+# (the full run is by hand, scripts/kill-soak.sh -n 1000).
 add_executable(kill_writer ${CMAKE_CURRENT_LIST_DIR}/KillWriter.cpp)
 target_link_libraries(kill_writer PRIVATE engine)
 kickabout_warnings(kill_writer)
