@@ -21,7 +21,6 @@ struct FileTarget {
     // For Unknown, why the path could not be looked at.
     int error = 0;
 
-    bool Ours() const { return kind == Kind::Missing || kind == Kind::Regular; }
     // "<path> is a FIFO", or "<path> (a link to <target>) is a FIFO", for log lines.
     std::string Describe(const std::string& asked) const;
 };
@@ -52,7 +51,8 @@ public:
 
     // Removes the temporary files that writes of `path` killed half-way left beside the file.
     // A finished write renames its own away, so only leftovers match. Call it when a run starts
-    // using the file, before that run writes it.
+    // using the file, before that run writes it; a second copy of the game writing the same file
+    // at that moment would lose that one write, and say so.
     static void SweepTemporaries(const std::string& path);
 };
 
