@@ -1,6 +1,7 @@
-// The preference store's memory, its file format, the atomic save and the handling of bad files.
+// The preference store's memory, its file format, and the handling of files it cannot use.
 #include "engine/platform/PrefStore.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -12,15 +13,15 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace eng {
 
@@ -85,84 +86,162 @@ std::string SyntaxDetail(const char* what) {
     return std::string(text);
 }
 
+// Reads the file in one pass straight into entries, with no document tree in between, and stops
+// at the first thing that does not belong. Every problem, a syntax error included, ends up as one
+// LoadProblem naming its place.
+class StoreReader {
+public:
+    explicit StoreReader(const std::string& text) : text_(text) {}
+
+    std::optional<LoadProblem> problem;
+    // Each section in the file's order; a key given twice in one section keeps its last value.
+    std::vector<std::pair<std::string, int32_t>> ints;
+    std::vector<std::pair<std::string, std::string>> strings;
+
+    // The handler calls of the JSON reader's event interface.
+    bool null() { return Refuse(); }
+    bool boolean(bool) { return Refuse(); }
+    bool number_integer(Json::number_integer_t value) { return Integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        return value <= static_cast<Json::number_unsigned_t>(INT32_MAX) ? Integer(static_cast<int64_t>(value)) : Refuse();
+    }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return Refuse(); }
+    bool binary(Json::binary_t&) { return Refuse(); }
+    bool string(Json::string_t& value) {
+        if (slot_ != Slot::String) return Refuse();
+        strings.emplace_back(std::move(key_), std::move(value));
+        return true;
+    }
+    bool start_object(std::size_t) {
+        switch (slot_) {
+            case Slot::Root: slot_ = Slot::Top; return true;
+            case Slot::IntsSection: slot_ = Slot::Int; return true;
+            case Slot::StringsSection: slot_ = Slot::String; return true;
+            default: return Refuse();
+        }
+    }
+    bool key(Json::string_t& name) {
+        if (slot_ == Slot::Int || slot_ == Slot::String) {
+            key_ = std::move(name);
+            return true;
+        }
+        if (name == "version") {
+            slot_ = Slot::Version;
+        } else if (name == "ints") {
+            slot_ = Slot::IntsSection;
+        } else if (name == "strings") {
+            slot_ = Slot::StringsSection;
+        } else {
+            problem = LoadProblem{"key " + Quoted(name), "only \"version\", \"ints\" and \"strings\" at the top level"};
+            return false;
+        }
+        return true;
+    }
+    bool end_object() {
+        if (slot_ == Slot::Int || slot_ == Slot::String) {
+            slot_ = Slot::Top;
+            return true;
+        }
+        if (!sawVersion_) {
+            problem = ProblemAt(Slot::Root);
+            return false;
+        }
+        return true;
+    }
+    bool start_array(std::size_t) { return Refuse(); }
+    bool end_array() { return Refuse(); }
+    bool parse_error(std::size_t position, const std::string&, const Json::exception& error) {
+        // A number too large for any type (1e999) is well-formed text but no value the slot can
+        // hold: it gets the same words as any other wrong value there.
+        if (dynamic_cast<const Json::out_of_range*>(&error)) return Refuse();
+        // `position` counts from 1 and points at the last character read, the one that broke it.
+        auto [line, column] = LineColumn(text_, position > 0 ? position - 1 : 0);
+        problem = LoadProblem{"line " + std::to_string(line) + ", column " + std::to_string(column),
+                              "valid JSON (" + SyntaxDetail(error.what()) + ")"};
+        return false;
+    }
+
+private:
+    // What a value arriving now would be.
+    enum class Slot { Root, Top, Version, IntsSection, StringsSection, Int, String };
+
+    bool Integer(int64_t value) {
+        if (slot_ == Slot::Version && value == kFormatVersion) {
+            sawVersion_ = true;
+            slot_ = Slot::Top;
+            return true;
+        }
+        if (slot_ != Slot::Int || value < INT32_MIN || value > INT32_MAX) return Refuse();
+        ints.emplace_back(std::move(key_), static_cast<int32_t>(value));
+        return true;
+    }
+
+    bool Refuse() {
+        problem = ProblemAt(slot_);
+        return false;
+    }
+
+    LoadProblem ProblemAt(Slot slot) const {
+        switch (slot) {
+            case Slot::Version: return {"key \"version\"", "the number " + std::to_string(kFormatVersion)};
+            case Slot::IntsSection: return {"key \"ints\"", "an object of 32-bit integers"};
+            case Slot::StringsSection: return {"key \"strings\"", "an object of strings"};
+            case Slot::Int: return {"key " + Quoted(key_) + " in \"ints\"", "a 32-bit integer"};
+            case Slot::String: return {"key " + Quoted(key_) + " in \"strings\"", "a string"};
+            default: return {"the top level", "an object with \"version\": 1, \"ints\" and \"strings\""};
+        }
+    }
+
+    const std::string& text_;
+    Slot slot_ = Slot::Root;
+    std::string key_;
+    bool sawVersion_ = false;
+};
+
+// Sorts a section by key unless it is sorted already (a file Flush wrote always is) and keeps
+// the last value of a key given twice, as a reader of the file by eye would expect.
+template <class Entries>
+void SortAndDropRepeats(Entries& entries) {
+    auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byKey)) std::stable_sort(entries.begin(), entries.end(), byKey);
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i + 1 < entries.size() && entries[i + 1].first == entries[i].first) continue;
+        if (kept != i) entries[kept] = std::move(entries[i]);
+        ++kept;
+    }
+    entries.resize(kept);
+}
+
 std::optional<LoadProblem> ParseStore(const std::string& text, ValueMap& out) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // `byte` counts from 1 and points at the last character read, the one that broke the parse.
-        auto [line, column] = LineColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-        return LoadProblem{"line " + std::to_string(line) + ", column " + std::to_string(column),
-                           "valid JSON (" + SyntaxDetail(e.what()) + ")"};
+    StoreReader reader(text);
+    if (!Json::sax_parse(text, &reader)) {
+        return reader.problem ? *reader.problem : LoadProblem{"the top level", "valid JSON"};
     }
+    SortAndDropRepeats(reader.ints);
+    SortAndDropRepeats(reader.strings);
 
-    const std::string shape = "an object with \"version\": 1, \"ints\" and \"strings\"";
-    if (!root.is_object()) return LoadProblem{"the top level", shape};
-    for (const auto& [name, value] : root.items()) {
-        if (name != "version" && name != "ints" && name != "strings") {
-            return LoadProblem{"key " + Quoted(name), "only \"version\", \"ints\" and \"strings\" at the top level"};
-        }
-    }
-    auto version = root.find("version");
-    if (version == root.end()) return LoadProblem{"the top level", shape};
-    if (!version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
-        return LoadProblem{"key \"version\"", "the number " + std::to_string(kFormatVersion)};
-    }
-
+    // Both sections are sorted now, so one walk merges them and every insertion lands at the
+    // map's end: the load costs time in step with the file's size.
     ValueMap values;
-    // A missing section is an empty one: a hand-written file need not list both.
-    if (auto ints = root.find("ints"); ints != root.end()) {
-        if (!ints->is_object()) return LoadProblem{"key \"ints\"", "an object of 32-bit integers"};
-        for (const auto& [key, value] : ints->items()) {
-            bool fits = false;
-            if (value.is_number_unsigned()) {
-                fits = value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
-            } else if (value.is_number_integer()) {
-                const auto number = value.get<int64_t>();
-                fits = number >= INT32_MIN && number <= INT32_MAX;
-            }
-            if (!fits) return LoadProblem{"key " + Quoted(key) + " in \"ints\"", "a 32-bit integer"};
-            values.emplace(key, static_cast<int32_t>(value.get<int64_t>()));
+    auto ints = reader.ints.begin();
+    auto strings = reader.strings.begin();
+    while (ints != reader.ints.end() || strings != reader.strings.end()) {
+        const bool takeInt = strings == reader.strings.end() || (ints != reader.ints.end() && ints->first < strings->first);
+        if (takeInt) {
+            values.emplace_hint(values.end(), std::move(ints->first), ints->second);
+            ++ints;
+            continue;
         }
-    }
-    if (auto strings = root.find("strings"); strings != root.end()) {
-        if (!strings->is_object()) return LoadProblem{"key \"strings\"", "an object of strings"};
-        for (const auto& [key, value] : strings->items()) {
-            if (!value.is_string()) return LoadProblem{"key " + Quoted(key) + " in \"strings\"", "a string"};
-            // Each key holds one kind; a file that gives both cannot say which one is meant.
-            if (values.count(key)) {
-                return LoadProblem{"key " + Quoted(key), "one kind of value, but it is in both \"ints\" and \"strings\""};
-            }
-            values.emplace(key, value.get<std::string>());
+        // Each key holds one kind; a file that gives both cannot say which one is meant.
+        if (ints != reader.ints.end() && ints->first == strings->first) {
+            return LoadProblem{"key " + Quoted(strings->first), "one kind of value, but it is in both \"ints\" and \"strings\""};
         }
+        values.emplace_hint(values.end(), std::move(strings->first), std::move(strings->second));
+        ++strings;
     }
     out = std::move(values);
     return std::nullopt;
-}
-
-// Reads a whole file. nullopt with `err` set on failure (ENOENT for a missing file).
-std::optional<std::string> ReadFile(const std::string& path, int& err) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        err = errno;
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            text.append(buffer, static_cast<size_t>(got));
-        } else if (got == 0) {
-            break;
-        } else if (errno != EINTR) {
-            err = errno;
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return text;
 }
 
 // Moves an unreadable file to `<path>.unreadable-YYYYMMDD-HHMMSS`, adding -2, -3... when that name
@@ -196,104 +275,50 @@ std::optional<std::string> MoveAside(const std::string& path, int& err) {
 
 // ---- Writing -------------------------------------------------------------------------------
 
-std::string TempPrefix(const fs::path& file) { return file.filename().string() + ".tmp-"; }
-
-// Temporary files left by a save that was killed half-way; a finished save renames its own away.
-void SweepStaleTemps(const fs::path& file) {
-    std::error_code ec;
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const std::string prefix = TempPrefix(file);
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        // mkstemp fills exactly six characters after the prefix.
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
-            std::error_code removeError;
-            fs::remove(it->path(), removeError);
-        }
+// A key or a value in JSON quotes. Plain ASCII with nothing to escape is the common case and is
+// copied as it stands; anything else goes through the JSON writer, which also turns bytes that
+// are not UTF-8 into U+FFFD rather than failing the whole save.
+void AppendQuoted(std::string& out, std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += Quoted(text);
+        return;
     }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
-        if (wrote < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
-}
-
-// Replaces `path` with `data` so that at every moment the file is either the old one or the new
-// one, also across a power cut:
-//   1. write a temporary file in the same folder (rename only is atomic within one filesystem),
-//   2. fsync it, so its contents are on disk before its name can be,
-//   3. rename it over the old file,
-//   4. fsync the folder, so the rename itself is on disk.
-// On failure returns the step that failed and why; the temporary file is gone again.
-std::optional<std::string> ReplaceFile(const std::string& path, const std::string& data) {
-    const fs::path file(path);
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return "creating the folder " + dir.string() + " failed (" + ec.message() + ")";
-
-    std::string temp = (dir / (TempPrefix(file) + "XXXXXX")).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return "creating a temporary file failed (" + ErrnoText(errno) + ")";
-
-    auto fail = [&](const char* step, int err) -> std::optional<std::string> {
-        ::unlink(temp.c_str());
-        return std::string(step) + " failed (" + ErrnoText(err) + ")";
-    };
-    // mkstemp makes the file private; a file the user had opened up keeps its permissions.
-    if (struct stat old{}; ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        ::fchmod(fd, old.st_mode & 07777);
-    }
-    if (!WriteAll(fd, data)) {
-        const int err = errno;
-        ::close(fd);
-        return fail("writing", err);
-    }
-    if (::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return fail("syncing", err);
-    }
-    // close() can report a late write error on network filesystems.
-    if (::close(fd) != 0) return fail("closing", errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("replacing the old file", errno);
-
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return "syncing the folder failed (" + ErrnoText(errno) + ")";
-    // Some filesystems cannot sync a folder at all (EINVAL); the rename is as safe there as it gets.
-    const bool synced = ::fsync(dirFd) == 0 || errno == EINVAL;
-    const int err = errno;
-    ::close(dirFd);
-    if (!synced) return "syncing the folder failed (" + ErrnoText(err) + ")";
-    return std::nullopt;
-}
-
+// The file as a person would lay it out: "version" first, then each section with one key a line
+// in the map's (sorted) order. Written by hand in one pass, so the cost follows the key count.
 std::string Serialize(const ValueMap& values) {
-    // Ordered, so "version" comes first and the file reads top-down; keys follow the map's order.
-    nlohmann::ordered_json ints = nlohmann::ordered_json::object();
-    nlohmann::ordered_json strings = nlohmann::ordered_json::object();
+    std::string out = "{\n  \"version\": " + std::to_string(kFormatVersion) + ",\n  \"ints\": {";
+    bool first = true;
     for (const auto& [key, value] : values) {
-        if (const auto* number = std::get_if<int32_t>(&value)) {
-            ints[key] = *number;
-        } else {
-            strings[key] = std::get<std::string>(value);
-        }
+        const auto* number = std::get_if<int32_t>(&value);
+        if (!number) continue;
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        AppendQuoted(out, key);
+        out += ": ";
+        out += std::to_string(*number);
     }
-    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-    doc["version"] = kFormatVersion;
-    doc["ints"] = std::move(ints);
-    doc["strings"] = std::move(strings);
-    // Text that is not UTF-8 cannot go into JSON as it is; its bad bytes are saved as U+FFFD
-    // rather than failing the whole save.
-    return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    out += first ? "},\n  \"strings\": {" : "\n  },\n  \"strings\": {";
+    first = true;
+    for (const auto& [key, value] : values) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (!text) continue;
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        AppendQuoted(out, key);
+        out += ": ";
+        AppendQuoted(out, *text);
+    }
+    out += first ? "}\n}\n" : "\n  }\n}\n";
+    return out;
 }
 
 }  // namespace
@@ -304,6 +329,9 @@ struct PrefStore::Impl {
     mutable std::mutex mutex;
     std::string path;
     ValueMap values;
+    // The path leads to something that is not a file of ours (a FIFO, a device, a folder): the
+    // first flush says that nothing is saved, later ones stay quiet until the path is usable.
+    bool refusalSaid = false;
 };
 
 PrefStore::PrefStore() : impl(std::make_unique<Impl>()) {}
@@ -315,27 +343,46 @@ bool PrefStore::Open(const std::string& path) {
     std::lock_guard lock(impl->mutex);
     impl->path = path;
     impl->values.clear();
-    SweepStaleTemps(path);
+    impl->refusalSaid = false;
+    AtomicFile::SweepTemporaries(path);
 
-    int readError = 0;
-    std::optional<std::string> text = ReadFile(path, readError);
-    if (!text && readError == ENOENT) return true;
+    const std::string start = "Preferences file " + path;
+    const std::string empty = "started from empty preferences";
+    const FileTarget target = AtomicFile::Find(path);
+    if (target.kind == FileTarget::Kind::Missing) return true;
+    if (target.kind == FileTarget::Kind::Unknown) {
+        // Nothing known to be ours is there, so nothing is moved.
+        Log::Error(OneLine(start + " could not be looked at (" + ErrnoText(target.error) + "); " + empty));
+        return false;
+    }
+
+    std::string text;
+    std::optional<FileFailure> failure;
+    if (target.kind == FileTarget::Kind::Regular) failure = AtomicFile::Read(target.path, text);
+    if (failure && failure->missing) return true;
+    if (target.kind == FileTarget::Kind::NotAFile || (failure && failure->notAFile)) {
+        // Someone else's: never read, moved or replaced. The game runs on with the store in memory.
+        const std::string what = failure ? failure->reason : target.Describe(path) + ", not a regular file";
+        Log::Error(OneLine("Preferences file " + what + "; left it as it is and " + empty + ", kept in memory only"));
+        return false;
+    }
 
     std::string reason;
-    if (!text) {
-        reason = "could not be read (" + ErrnoText(readError) + ")";
-    } else if (auto problem = ParseStore(*text, impl->values)) {
+    if (failure) {
+        reason = "could not be read (" + failure->reason + ")";
+    } else if (auto problem = ParseStore(text, impl->values)) {
         reason = "could not be read at " + problem->place + ": expected " + problem->expected;
     } else {
         return true;
     }
 
+    // The file itself goes aside, beside itself; a link leading to it stays as it is.
     int moveError = 0;
-    std::string line = "Preferences file " + path + " " + reason;
-    if (auto aside = MoveAside(path, moveError)) {
-        line += "; kept it as " + *aside + " and started from empty preferences";
+    std::string line = start + " " + reason;
+    if (auto aside = MoveAside(target.path, moveError)) {
+        line += "; kept it as " + *aside + " and " + empty;
     } else {
-        line += "; could not move it aside (" + ErrnoText(moveError) + "), started from empty preferences";
+        line += "; could not move it aside (" + ErrnoText(moveError) + "), " + empty;
     }
     Log::Error(OneLine(line));
     return false;
@@ -398,10 +445,20 @@ std::vector<std::string> PrefStore::Keys() const {
 bool PrefStore::Flush() {
     std::lock_guard lock(impl->mutex);
     if (impl->path.empty()) return true;
-    // Every flush writes the whole store: it is small, and the file then never depends on what an
-    // earlier flush managed to write.
-    if (auto failure = ReplaceFile(impl->path, Serialize(impl->values))) {
-        Log::Error(OneLine("Could not save preferences to " + impl->path + ": " + *failure));
+    // Looked at before the store is written out, so a store that cannot be saved costs nothing.
+    if (const FileTarget target = AtomicFile::Find(impl->path); target.kind == FileTarget::Kind::NotAFile) {
+        if (!impl->refusalSaid) {
+            Log::Error(OneLine("Preferences are not saved: " + target.Describe(impl->path) +
+                               ", not a regular file; they stay in memory for this run"));
+            impl->refusalSaid = true;
+        }
+        return false;
+    }
+    impl->refusalSaid = false;
+    // Every flush writes the whole store, so the file never depends on what an earlier flush
+    // managed to write.
+    if (auto failure = AtomicFile::Replace(impl->path, Serialize(impl->values))) {
+        Log::Error(OneLine("Could not save preferences to " + impl->path + ": " + failure->reason));
         return false;
     }
     return true;

@@ -21,9 +21,12 @@ public:
     PrefStore& operator=(PrefStore&&) noexcept;
 
     // Binds the store to `path` and loads it. A missing file is an empty store (true, no log).
-    // A file that cannot be read is reported in one log line, moved aside as
-    // `<path>.unreadable-YYYYMMDD-HHMMSS` for inspection, and the store starts empty (false).
-    // Whatever was in memory before is dropped.
+    // A symbolic link is followed: the store reads and replaces the file it leads to, and the
+    // link stays. A file that cannot be read is reported in one log line, moved aside as
+    // `<file>.unreadable-YYYYMMDD-HHMMSS` for inspection, and the store starts empty (false).
+    // A path leading to something that is not a regular file (a folder, a FIFO, a device) is
+    // reported in one line and never opened for reading or writing; the store starts empty and
+    // keeps its values in memory (false). Whatever was in memory before is dropped.
     bool Open(const std::string& path);
     // The file Flush() writes to; empty for a store that lives in memory only.
     std::string Path() const;
@@ -38,7 +41,9 @@ public:
     std::vector<std::string> Keys() const;
 
     // Writes the whole store to its file. On failure, one log line and false; memory keeps every
-    // value, so a later Flush() can still save them. A store without a file has nothing to write.
+    // value, so a later Flush() can still save them. A path that leads to something that is not
+    // a regular file is never written: the first such flush says so, later ones return false
+    // quietly until the path is usable again. A store without a file has nothing to write.
     bool Flush();
 
     // Same keys holding the same values (the file each is bound to does not matter).

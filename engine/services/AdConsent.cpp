@@ -2,7 +2,6 @@
 #include "engine/services/AdConsent.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +44,7 @@ struct ConsentState {
     bool fileRead = false;
     std::vector<PendingUpdate> updates;
     std::optional<Form> form;
+    services::ServiceFile file{kFileName};
 };
 
 ConsentState& C() {
@@ -55,10 +55,11 @@ ConsentState& C() {
 void ReadChoiceLocked(ConsentState& c) {
     if (c.fileRead) return;
     c.fileRead = true;
-    const std::string path = services::FileBesidePrefs(kFileName);
-    std::string text;
-    if (path.empty() || !services::ReadFile(path, text)) return;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const std::string path = c.file.Path();
+    if (path.empty()) return;
+    const std::optional<std::string> text = c.file.Read(path);
+    if (!text) return;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_object() && json.contains("consent") && json["consent"].is_boolean()) {
         c.choice = json["consent"].get<bool>();
     } else {
@@ -66,16 +67,16 @@ void ReadChoiceLocked(ConsentState& c) {
     }
 }
 
-void WriteChoice(std::optional<bool> choice) {
-    const std::string path = services::FileBesidePrefs(kFileName);
+void WriteChoice(ConsentState& c, std::optional<bool> choice) {
+    const std::string path = c.file.Path();
     if (path.empty()) return;
     if (!choice) {
-        std::remove(path.c_str());
+        c.file.Remove(path);
         return;
     }
     nlohmann::json json;
     json["consent"] = *choice;
-    services::WriteFileAtomically(path, json.dump(2) + "\n");
+    c.file.Write(path, json.dump(2) + "\n");
 }
 
 bool OnMainThread() { return AdNetwork::RaisesEventsOnMainThread(); }
@@ -111,7 +112,7 @@ bool Dismiss(bool consent, bool keep) {
         c.choice = consent;
         c.fileRead = true;
         c.status = ConsentStatus::Obtained;
-        if (keep) WriteChoice(consent);
+        if (keep) WriteChoice(c, consent);
     }
     services::Destroy(form->root.Get());
     if (form->modal) services::EndModal();
@@ -162,7 +163,7 @@ void AdConsent::Reset() {
     c.privacy = PrivacyOptionsRequirement::Unknown;
     c.choice.reset();
     c.fileRead = true;
-    WriteChoice(std::nullopt);
+    WriteChoice(c, std::nullopt);
 }
 
 ConsentStatus AdConsent::Status() {
@@ -266,6 +267,7 @@ void ConsentReset() {
         c.privacy = PrivacyOptionsRequirement::Unknown;
         c.choice.reset();
         c.fileRead = false;
+        c.file.Forget();
     }
     if (form) Destroy(form->root.Get());
 }

@@ -22,6 +22,7 @@ struct NotificationState {
     std::vector<PendingNotification> memory;
     int scheduleCalls = 0;
     int cancelCalls = 0;
+    services::ServiceFile file{kFileName};
 };
 NotificationState& N() {
     static NotificationState n;
@@ -81,9 +82,9 @@ bool FromJson(const Json& j, PendingNotification& p) {
 // list; a bad one is reported and read as empty), else from memory.
 std::vector<PendingNotification> ReadLocked(NotificationState& n, const std::string& path) {
     if (path.empty()) return n.memory;
-    std::string text;
-    if (!services::ReadFile(path, text)) return {};
-    const Json json = Json::parse(text, nullptr, false);
+    const std::optional<std::string> text = n.file.Read(path);
+    if (!text) return {};
+    const Json json = Json::parse(*text, nullptr, false);
     std::vector<PendingNotification> out;
     bool ok = json.is_object() && json.contains("pending") && json["pending"].is_array();
     if (ok) {
@@ -110,7 +111,7 @@ void WriteLocked(NotificationState& n, const std::string& path, const std::vecto
     }
     Json pending = Json::array();
     for (const auto& p : list) pending.push_back(ToJson(p));
-    services::WriteFileAtomically(path, Json{{"version", kFormatVersion}, {"pending", pending}}.dump(2) + "\n");
+    n.file.Write(path, Json{{"version", kFormatVersion}, {"pending", pending}}.dump(2) + "\n");
 }
 
 }  // namespace
@@ -131,14 +132,14 @@ void NotificationService::CancelAll() {
     NotificationState& n = N();
     std::lock_guard lock(n.mutex);
     ++n.cancelCalls;
-    WriteLocked(n, services::FileBesidePrefs(kFileName), {});
+    WriteLocked(n, n.file.Path(), {});
 }
 
 void NotificationService::Schedule(const Notification& notification, std::chrono::seconds delay) {
     NotificationState& n = N();
     std::lock_guard lock(n.mutex);
     ++n.scheduleCalls;
-    const std::string path = services::FileBesidePrefs(kFileName);
+    const std::string path = n.file.Path();
     std::vector<PendingNotification> list = ReadLocked(n, path);
     list.push_back({notification, LocalClock::Now() + delay});
     WriteLocked(n, path, list);
@@ -147,7 +148,7 @@ void NotificationService::Schedule(const Notification& notification, std::chrono
 std::vector<PendingNotification> NotificationService::Pending() {
     NotificationState& n = N();
     std::lock_guard lock(n.mutex);
-    std::vector<PendingNotification> list = ReadLocked(n, services::FileBesidePrefs(kFileName));
+    std::vector<PendingNotification> list = ReadLocked(n, n.file.Path());
     const auto now = LocalClock::Now();
     list.erase(std::remove_if(list.begin(), list.end(), [&](const PendingNotification& p) { return p.fireAt <= now; }), list.end());
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.fireAt < b.fireAt; });
@@ -172,6 +173,7 @@ void NotificationsReset() {
     std::lock_guard lock(n.mutex);
     n.memory.clear();
     n.scheduleCalls = n.cancelCalls = 0;
+    n.file.Forget();
 }
 }  // namespace services
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -59,11 +60,37 @@ void AddBlocker(GameObject& parent, int layer, Color shade);
 // The file a service keeps beside the preference store, or "" when the store lives in memory only
 // (tests, a store without a file): the service then keeps its state in memory for the process.
 std::string FileBesidePrefs(const std::string& fileName);
-// Replaces `path` with `text` atomically (temporary file, sync, rename). False, with one error log
-// line naming the file, on failure.
-bool WriteFileAtomically(const std::string& path, const std::string& text);
-// The whole file, or nullopt-like empty with `exists` false.
-bool ReadFile(const std::string& path, std::string& text);
+
+// One file a service keeps beside the preference store, read and replaced whole through the
+// engine's atomic file. The service's own lock guards it, so no other use of the file in this
+// process runs while it sweeps, reads or writes. Lives as long as the service's state.
+class ServiceFile {
+public:
+    explicit ServiceFile(const char* fileName) : fileName_(fileName) {}
+
+    // The path for this use, or "" when the service is to keep its state in memory: the store
+    // lives in memory only, or the path leads to something that is not a file of ours (a FIFO,
+    // a device, a folder), which is said once and never opened, replaced or removed. The first
+    // use of a path in a run sweeps the temporary files that killed writes left beside it.
+    std::string Path();
+    // The whole file, or nullopt when there is none; a file that cannot be read is said once.
+    std::optional<std::string> Read(const std::string& path);
+    // Replaces the file atomically; false on failure, with one error line naming the file and the
+    // cause. The same failure again is not repeated until a write has succeeded.
+    bool Write(const std::string& path, const std::string& text);
+    // Removes the file (a link to it stays); a failure is said like a write's.
+    bool Remove(const std::string& path);
+    // Forgets what this run saw (Services::Reset): the next use sweeps and reports afresh.
+    void Forget();
+
+private:
+    // Logs `line` unless it is the line this file logged last.
+    void Report(const std::string& line);
+
+    const char* fileName_;
+    std::string sweptFor_;
+    std::string lastReport_;
+};
 
 }  // namespace eng::services
 

@@ -1,23 +1,17 @@
 // The services' frame step, clock, background thread, modal screens, screen building and files.
 #include "engine/services/Services.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/services/MainThreadExecutor.h"
 #include "engine/services/ServiceRuntime.h"
@@ -273,51 +267,56 @@ std::string FileBesidePrefs(const std::string& fileName) {
     return (std::filesystem::path(prefs).parent_path() / fileName).string();
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-    namespace fs = std::filesystem;
-    auto fail = [&](const std::string& what, int err) {
-        Log::Error("Could not save " + path + ": " + what + " (" + std::strerror(err) + ")");
+std::string ServiceFile::Path() {
+    const std::string path = FileBesidePrefs(fileName_);
+    if (path.empty()) return {};
+    if (path != sweptFor_) {
+        AtomicFile::SweepTemporaries(path);
+        sweptFor_ = path;
+    }
+    if (const FileTarget target = AtomicFile::Find(path); target.kind == FileTarget::Kind::NotAFile) {
+        Report(target.Describe(path) + ", not a regular file; left it as it is and kept what it would hold in memory for this run");
+        return {};
+    }
+    return path;
+}
+
+std::optional<std::string> ServiceFile::Read(const std::string& path) {
+    std::string text;
+    const auto failure = AtomicFile::Read(path, text);
+    if (!failure) return text;
+    if (!failure->missing) Report("Could not read " + path + ": " + failure->reason);
+    return std::nullopt;
+}
+
+bool ServiceFile::Write(const std::string& path, const std::string& text) {
+    if (const auto failure = AtomicFile::Replace(path, text)) {
+        Report("Could not save " + path + ": " + failure->reason);
         return false;
-    };
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("creating a temporary file", errno);
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return fail("writing", err);
-        }
-        written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return fail("syncing", err);
-    }
-    ::close(fd);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return fail("replacing the old file", err);
-    }
+    lastReport_.clear();
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
+bool ServiceFile::Remove(const std::string& path) {
+    if (const auto failure = AtomicFile::Remove(path)) {
+        Report("Could not remove " + path + ": " + failure->reason);
+        return false;
+    }
+    lastReport_.clear();
     return true;
+}
+
+void ServiceFile::Forget() {
+    sweptFor_.clear();
+    lastReport_.clear();
+}
+
+void ServiceFile::Report(const std::string& line) {
+    // A read-only disk fails every write of a run the same way; once is enough to know.
+    if (line == lastReport_) return;
+    lastReport_ = line;
+    Log::Error(line);
 }
 
 }  // namespace services

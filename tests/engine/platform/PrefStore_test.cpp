@@ -137,6 +137,19 @@ TEST_F(PrefStoreTest, UnreadableFileIsReportedOnceMovedAsideAndTheStoreStartsEmp
          "expected a 32-bit integer"},
         {"both kinds", "{\"version\": 1, \"ints\": {\"a\": 1}, \"strings\": {\"a\": \"x\"}}", "at key \"a\"",
          "in both \"ints\" and \"strings\""},
+        {"both kinds, strings first", "{\"version\": 1, \"strings\": {\"b\": \"x\", \"a\": \"y\"}, \"ints\": {\"a\": 1}}",
+         "at key \"a\"", "in both \"ints\" and \"strings\""},
+        // Numbers too large for any type are well-formed JSON that the reader itself cannot hold.
+        {"number beyond any type", "{\"version\":1,\"ints\":{\"a\":1e999},\"strings\":{}}", "at key \"a\" in \"ints\"",
+         "expected a 32-bit integer"},
+        {"number beyond any type among strings", "{\"version\": 1, \"strings\": {\"s\": -1e999}}",
+         "at key \"s\" in \"strings\"", "expected a string"},
+        {"version beyond any type", "{\"version\": 1e999}", "at key \"version\"", "expected the number 1"},
+        {"an object where an int belongs", "{\"version\": 1, \"ints\": {\"a\": {}}}", "at key \"a\" in \"ints\"",
+         "expected a 32-bit integer"},
+        {"a list where a string belongs", "{\"version\": 1, \"strings\": {\"a\": []}}", "at key \"a\" in \"strings\"",
+         "expected a string"},
+        {"garbage after the store", "{\"version\": 1} {}", "line 1, column 16", "expected valid JSON"},
     };
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -170,6 +183,46 @@ TEST_F(PrefStoreTest, UnreadableFileIsReportedOnceMovedAsideAndTheStoreStartsEmp
         PrefStore reader;
         EXPECT_TRUE(reader.Open(path));
         EXPECT_EQ(reader.GetInt("isSFXOn"), 1);
+    }
+}
+
+TEST_F(PrefStoreTest, HandWrittenFilesReadInAnyOrder) {
+    struct GoodFile {
+        const char* name;
+        std::string content;
+        std::vector<std::pair<std::string, int>> ints;
+        std::vector<std::pair<std::string, std::string>> strings;
+    };
+    const std::vector<GoodFile> cases = {
+        {"sections and keys in any order",
+         "{\"strings\": {\"b\": \"x\", \"a\": \"y\"}, \"ints\": {\"z\": 1, \"c\": 2, \"m\": 3}, \"version\": 1}",
+         {{"c", 2}, {"m", 3}, {"z", 1}},
+         {{"a", "y"}, {"b", "x"}}},
+        {"a key given twice keeps its last value", "{\"version\": 1, \"ints\": {\"b\": 1, \"a\": 5, \"b\": 2}}",
+         {{"a", 5}, {"b", 2}}, {}},
+        {"no sections", "{\"version\": 1}", {}, {}},
+        {"the ends of the range", "{\"version\": 1, \"ints\": {\"lo\": -2147483648, \"hi\": 2147483647}}",
+         {{"hi", INT_MAX}, {"lo", INT_MIN}}, {}},
+    };
+    for (const GoodFile& good : cases) {
+        SCOPED_TRACE(good.name);
+        test::TempDir caseDir;
+        const std::string path = caseDir / "prefs.json";
+        WriteText(path, good.content);
+        PrefStore store;
+        ASSERT_TRUE(store.Open(path));
+        EXPECT_TRUE(Log::CapturedErrors().empty());
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : good.ints) {
+            EXPECT_EQ(store.GetInt(key, -7), value) << key;
+            keys.push_back(key);
+        }
+        for (const auto& [key, value] : good.strings) {
+            EXPECT_EQ(store.GetString(key, "absent"), value) << key;
+            keys.push_back(key);
+        }
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(store.Keys(), keys);
     }
 }
 
