@@ -2,6 +2,7 @@
 #include "engine/services/NotificationService.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,31 @@ int64_t ToUnixSeconds(LocalClock::TimePoint t) {
 }
 LocalClock::TimePoint FromUnixSeconds(int64_t s) { return LocalClock::TimePoint(std::chrono::seconds(s)); }
 
+// The clock counts nanoseconds in 64 bits, which ends in 2262: a time stamp from a hand-edited
+// file past 2200 (or before 1970) is refused rather than overflowed.
+constexpr int64_t kLatestFireAt = 7'258'118'400;
+
+// The reader's own conversions truncate or overflow silently on a number out of range; these
+// refuse it instead, so a hand-edited file is dropped with its one line.
+bool ReadInt64(const Json& v, int64_t lo, int64_t hi, int64_t& out) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(hi)) return false;
+        out = static_cast<int64_t>(u);
+        return out >= lo;
+    }
+    if (!v.is_number_integer()) return false;
+    out = v.get<int64_t>();
+    return out >= lo && out <= hi;
+}
+bool ReadFloat(const Json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!(d >= -1e6 && d <= 1e6)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 Json ToJson(const PendingNotification& p) {
     const Notification& n = p.notification;
     return {{"id", n.id},
@@ -56,8 +82,11 @@ bool FromJson(const Json& j, PendingNotification& p) {
     if (!j.is_object()) return false;
     Notification& n = p.notification;
     try {
-        n.id = j.at("id").get<int>();
-        p.fireAt = FromUnixSeconds(j.at("fireAt").get<int64_t>());
+        int64_t id = 0, fireAt = 0;
+        if (!ReadInt64(j.at("id"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), id)) return false;
+        if (!ReadInt64(j.at("fireAt"), 0, kLatestFireAt, fireAt)) return false;
+        n.id = static_cast<int>(id);
+        p.fireAt = FromUnixSeconds(fireAt);
         n.title = j.at("title").get<std::string>();
         n.message = j.at("message").get<std::string>();
         n.ticker = j.at("ticker").get<std::string>();
@@ -70,7 +99,10 @@ bool FromJson(const Json& j, PendingNotification& p) {
         n.smallIcon = *it;
         const auto& c = j.at("smallIconColor");
         if (!c.is_array() || c.size() != 4) return false;
-        n.smallIconColor = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
+        float rgba[4];
+        for (int i = 0; i < 4; ++i)
+            if (!ReadFloat(c[static_cast<size_t>(i)], rgba[i])) return false;
+        n.smallIconColor = {rgba[0], rgba[1], rgba[2], rgba[3]};
         n.largeIcon = j.at("largeIcon").get<std::string>();
     } catch (const Json::exception&) {
         return false;

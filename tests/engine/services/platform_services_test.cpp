@@ -251,3 +251,37 @@ TEST(Reminders, AnUnreadableFileIsReportedOnceAndReadsAsNoReminders) {
     ASSERT_EQ(run.h.Errors().size(), 1u);
     EXPECT_NE(run.h.Errors()[0].find("notifications.json"), std::string::npos);
 }
+
+// A hand-edited reminders file with a number its field cannot hold is refused like any other
+// unreadable file, never converted out of range.
+TEST(Reminders, NumbersOutOfRangeAreRefusedNotConverted) {
+    const std::string good = R"({"id": 7, "fireAt": 1800000000, "title": "t", "message": "m", "ticker": "k",
+        "sound": true, "vibration": false, "light": false, "smallIcon": "star",
+        "smallIconColor": [0, 0.5, 0, 1], "largeIcon": ""})";
+    const std::pair<std::string, std::string> edits[] = {
+        {"\"id\": 7", "\"id\": 1e300"},
+        {"\"id\": 7", "\"id\": 4294967296"},
+        {"\"fireAt\": 1800000000", "\"fireAt\": 9223372036854775807"},
+        {"\"fireAt\": 1800000000", "\"fireAt\": -5"},
+        {"[0, 0.5, 0, 1]", "[0, 1e300, 0, 1]"},
+    };
+    for (const auto& [from, to] : edits) {
+        SCOPED_TRACE(to);
+        std::string item = good;
+        item.replace(item.find(from), from.size(), to);
+        Folder folder;
+        eng::Services::Reset();
+        ServiceRun run(folder.Prefs());
+        std::ofstream(folder.path / "notifications.json") << R"({"version": 1, "pending": [)" << item << "]}";
+        EXPECT_TRUE(eng::NotificationService::Pending().empty());
+        EXPECT_EQ(run.h.Errors().size(), 1u);
+    }
+    // The unedited entry reads back, so the table tests the numbers and nothing else.
+    Folder folder;
+    eng::Services::Reset();
+    ServiceRun run(folder.Prefs());
+    std::ofstream(folder.path / "notifications.json") << R"({"version": 1, "pending": [)" << good << "]}";
+    eng::LocalClock::Set(eng::LocalClock::TimePoint(std::chrono::seconds(1700000000)));
+    EXPECT_EQ(eng::NotificationService::Pending().size(), 1u);
+    eng::LocalClock::Set(std::nullopt);
+}
