@@ -1,4 +1,9 @@
 // Voice bookkeeping shared by both backends, and the mixer-library backend behind it.
+//
+// The mixer library sums the voices in floating point, which does not stop at full scale; the
+// post-mix hook then runs the limiter over the sum before it goes to the output, so however many
+// loud clips land together, the output never clips. Its conversion to the output's own format
+// (16-bit on most sound cards) happens after that.
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
@@ -7,9 +12,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/Limiter.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -68,18 +75,30 @@ struct AudioDevice::Impl {
     // In the order they started, so the front holds the oldest.
     std::vector<Voice> voices;
     std::unordered_map<const AudioClip*, CachedChunk> chunks;
+    // Touched only by the audio thread while the device is open.
+    std::unique_ptr<PeakLimiter> limiter;
 
     ~Impl() { Close(); }
+
+    // Runs on the audio thread, with the device locked, over each mixed buffer.
+    static void PostMix(void* self, Uint8* stream, int bytes) {
+        auto* d = static_cast<Impl*>(self);
+        const size_t frameBytes = sizeof(float) * static_cast<size_t>(d->deviceChannels);
+        d->limiter->Process(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / frameBytes);
+    }
 
     void Close() {
         voices.clear();
         if (!device) return;
+        // The hook goes first: it reaches into this object from the audio thread.
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         // Chunks go before the mixer closes; their buffers after the chunks that point into them.
         for (auto& [clip, cached] : chunks) Mix_FreeChunk(cached.chunk);
         chunks.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        limiter.reset();
         device = false;
     }
 
@@ -88,18 +107,22 @@ struct AudioDevice::Impl {
             reason = SDL_GetError();
             return false;
         }
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // Float samples, whatever the output takes: the library converts after the post-mix.
+        if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
             reason = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         Mix_AllocateChannels(MaxVoices);
-        if (Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) == 0) {
-            reason = SDL_GetError();
+        const bool queried = Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) != 0;
+        if (!queried || deviceFormat != AUDIO_F32SYS) {
+            reason = queried ? "the mixer would not take float samples" : SDL_GetError();
             Mix_CloseAudio();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
+        limiter = std::make_unique<PeakLimiter>(deviceRate, deviceChannels);
+        Mix_SetPostMix(&Impl::PostMix, this);
         device = true;
         return true;
     }

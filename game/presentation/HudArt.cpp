@@ -1,13 +1,12 @@
-// The overlay's pictures. Shapes are sampled 4 x 4 times per pixel so that their edges stay
-// smooth at every screen size.
+// The overlay's pictures, from the filled shapes of art/Shapes.h.
 #include "game/presentation/HudArt.h"
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 #include "engine/render/Texture.h"
+#include "game/presentation/ButtonArt.h"
+#include "game/presentation/art/Shapes.h"
 
 namespace hud {
 
@@ -16,68 +15,13 @@ namespace {
 using eng::Color;
 using eng::Image;
 
-// A shape: its inside test in pixel coordinates and the box that holds it, so a fill only
-// samples the pixels the shape can cover.
-struct Shape {
-    std::function<bool(float x, float y)> inside;
-    float x0, y0, x1, y1;
-};
-
-Color Over(Color under, Color top, float coverage) {
-    const float a = top.a * coverage;
-    const float outA = a + under.a * (1 - a);
-    if (outA <= 0) return {0, 0, 0, 0};
-    auto mix = [&](float t, float u) { return (t * a + u * under.a * (1 - a)) / outA; };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), outA};
-}
-
-void Fill(Image& image, const Shape& shape, Color colour) {
-    constexpr int Samples = 4;
-    const int xa = std::max(0, static_cast<int>(std::floor(shape.x0))), xb = std::min(image.width, static_cast<int>(std::ceil(shape.x1)) + 1);
-    const int ya = std::max(0, static_cast<int>(std::floor(shape.y0))), yb = std::min(image.height, static_cast<int>(std::ceil(shape.y1)) + 1);
-    for (int y = ya; y < yb; ++y)
-        for (int x = xa; x < xb; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < Samples; ++sy)
-                for (int sx = 0; sx < Samples; ++sx)
-                    if (shape.inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / Samples,
-                              static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / Samples))
-                        ++hits;
-            if (hits > 0) image.SetPixel(x, y, Over(image.GetPixel(x, y), colour, static_cast<float>(hits) / (Samples * Samples)));
-        }
-}
-
-Shape Box(float x0, float y0, float x1, float y1) {
-    return {[=](float x, float y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, x0, y0, x1, y1};
-}
-
-Shape RoundedBox(float x0, float y0, float x1, float y1, float r) {
-    auto inside = [=](float x, float y) {
-        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
-        const float cx = std::fmin(std::fmax(x, x0 + r), x1 - r);
-        const float cy = std::fmin(std::fmax(y, y0 + r), y1 - r);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-    };
-    return {inside, x0, y0, x1, y1};
-}
-
-Shape Ring(float cx, float cy, float inner, float outer) {
-    auto inside = [=](float x, float y) {
-        const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-        return d <= outer * outer && d >= inner * inner;
-    };
-    return {inside, cx - outer, cy - outer, cx + outer, cy + outer};
-}
-
-Shape Disc(float cx, float cy, float r) { return Ring(cx, cy, 0, r); }
-
-// The outline of a rectangle, `w` thick, inside the given edges.
-void Frame(Image& image, float x0, float y0, float x1, float y1, float w, Color c) {
-    Fill(image, Box(x0, y0, x1, y0 + w), c);
-    Fill(image, Box(x0, y1 - w, x1, y1), c);
-    Fill(image, Box(x0, y0, x0 + w, y1), c);
-    Fill(image, Box(x1 - w, y0, x1, y1), c);
-}
+using art::Box;
+using art::Disc;
+using art::Fill;
+using art::Frame;
+using art::Ring;
+using art::RoundedBox;
+using art::Shape;
 
 // The pitch as the radar shows it: the full 110 x 74 units, +x to the right and +z up, mown in
 // stripes, with its lines and both goals.
@@ -176,6 +120,7 @@ Image MakeJoystickPad() {
 }  // namespace
 
 void MakeHudArt() {
+    MakeButtonArt();
     if (eng::TextureLibrary::Find(RadarPitch)) return;
     eng::TextureLibrary::Add(RadarPitch, MakePitch());
     eng::TextureLibrary::Add(RadarCompass, MakeCompass());

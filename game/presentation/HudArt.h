@@ -21,7 +21,8 @@ inline constexpr const char* ScoreBar = "hud_score_bar";
 inline constexpr const char* TimeTab = "hud_time_tab";
 inline constexpr const char* JoystickPad = "hud_joystick_pad";
 
-// Adds every picture above to the texture library, once per run.
+// Adds every picture above, and the match buttons (ButtonArt.h), to the texture library, once
+// per run.
 void MakeHudArt();
 
 }  // namespace hud

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
+#include "game/presentation/ButtonArt.h"
 
 using eng::Vec3;
 
@@ -125,37 +126,11 @@ eng::Rect PassButtonRect(int w, int h) {
     return {W - 150 * u, H - 150 * u - 130 * u, 110 * u, 110 * u};
 }
 
-namespace {
-
-// A round button with an arrow: the same picture, brighter while held.
-eng::Image ButtonImage(eng::Color face, eng::Color rim) {
-    constexpr int Size = 128;
-    eng::Image img(Size, Size);
-    const float c = (Size - 1) / 2.0f;
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x) {
-            const float dx = static_cast<float>(x) - c, dy = static_cast<float>(y) - c;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            if (r > c) continue;
-            eng::Color col = r > c - 7 ? rim : face;
-            // The arrow: a shaft and a head pointing right.
-            const bool shaft = dx > -34 && dx < 6 && std::fabs(dy) < 9;
-            const bool head = dx >= 6 && dx < 36 && std::fabs(dy) < (36 - dx) * 0.9f;
-            if (shaft || head) col = {1, 1, 1, 1};
-            // A soft edge instead of jagged pixels.
-            if (r > c - 1.5f) col.a *= (c - r) / 1.5f;
-            img.SetPixel(x, y, col);
-        }
-    }
-    return img;
-}
-
-}  // namespace
-
 void RegisterPassButtonArt() {
     if (eng::TextureLibrary::Find(PassButtonTexture)) return;
-    eng::TextureLibrary::Add(PassButtonTexture, ButtonImage({0.11f, 0.49f, 0.84f, 0.85f}, {0.9f, 0.95f, 1, 0.9f}));
-    eng::TextureLibrary::Add(PassButtonPressedTexture, ButtonImage({0.2f, 0.65f, 1, 1}, {1, 1, 1, 1}));
+    // The match's own Pass button, with its label painted in: nothing writes over this one.
+    eng::TextureLibrary::Add(PassButtonTexture, hud::PaintActionButton(hud::ButtonIcon::Pass, "PASS"));
+    eng::TextureLibrary::Add(PassButtonPressedTexture, hud::PaintActionButton(hud::ButtonIcon::Pass, "PASS", true));
 }
 
 bool PassButtonReleased(const eng::Rect& rect, bool& pressed, bool canRelease) {

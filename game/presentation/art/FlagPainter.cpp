@@ -16,16 +16,19 @@ using eng::Color;
 
 namespace {
 
-enum class Kind { H, V, Stripes, Canton, Disc, Split, Crescent, Star, Plus, Cross, Nordic, Saltire, Diamond, Band, Triangle, Bar, Checks };
+enum class Kind { H, V, Stripes, Canton, Disc, Split, Crescent, Star, Plus, Cross, Nordic, Saltire, Diamond, Band, Triangle, Bar, Checks, Poly };
 
 struct Layer {
-    Kind kind;
+    Kind kind = Kind::H;
     std::vector<Color> colors;
     std::vector<float> weights;
     float a = 0, b = 0, c = 0;  // the kind's numbers, in the order written
     float total = 0;
     // A star's ten corners (outer and inner alternately), in heights, worked out once.
     float starX[10] = {}, starY[10] = {};
+    // A polygon's corners as fractions of the flag, and the box around them.
+    std::vector<float> polyX, polyY;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
 bool ParseColor(const std::string& token, Color& out, float& weight) {
@@ -60,8 +63,8 @@ std::optional<Layer> ParseLayer(const std::string& text, std::string& error) {
     struct Shape {
         const char* word;
         Kind kind;
-        int colors;  // -1: one or more
-        int numbers;
+        int colors;   // -1: one or more
+        int numbers;  // -1: x y pairs, three or more
     };
     static const Shape shapes[] = {
         {"h", Kind::H, -1, 0},          {"v", Kind::V, -1, 0},          {"stripes", Kind::Stripes, 2, 1},
@@ -69,7 +72,7 @@ std::optional<Layer> ParseLayer(const std::string& text, std::string& error) {
         {"crescent", Kind::Crescent, 1, 3}, {"star", Kind::Star, 1, 3}, {"plus", Kind::Plus, 1, 1},
         {"cross", Kind::Cross, 1, 1},   {"nordic", Kind::Nordic, 1, 1}, {"saltire", Kind::Saltire, 1, 1},
         {"diamond", Kind::Diamond, 1, 0}, {"band", Kind::Band, 1, 1},   {"triangle", Kind::Triangle, 1, 1},
-        {"bar", Kind::Bar, 1, 2},       {"checks", Kind::Checks, 2, 3},
+        {"bar", Kind::Bar, 1, 2},       {"checks", Kind::Checks, 2, 3}, {"poly", Kind::Poly, 1, -1},
     };
     const Shape* shape = nullptr;
     for (const Shape& s : shapes)
@@ -78,13 +81,18 @@ std::optional<Layer> ParseLayer(const std::string& text, std::string& error) {
         error = "unknown layer \"" + tok[0] + "\"";
         return std::nullopt;
     }
-    Layer layer{shape->kind, {}, {}};
+    Layer layer;
+    layer.kind = shape->kind;
     const size_t colorCount = shape->colors < 0 ? tok.size() - 1 : static_cast<size_t>(shape->colors);
-    if (tok.size() != 1 + colorCount + static_cast<size_t>(shape->numbers) || colorCount == 0) {
+    const bool pairs = shape->numbers < 0;
+    const size_t numberCount = pairs ? tok.size() - std::min(tok.size(), 1 + colorCount) : static_cast<size_t>(shape->numbers);
+    const bool countsRight = pairs ? tok.size() > 1 + colorCount && numberCount % 2 == 0 && numberCount >= 6
+                                   : tok.size() == 1 + colorCount + numberCount;
+    if (!countsRight || colorCount == 0) {
         auto count = [](int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
         error = "\"" + tok[0] + "\" takes " +
                 (shape->colors < 0 ? std::string("one or more colours") : count(shape->colors, "colour", "colours")) + " and " +
-                count(shape->numbers, "number", "numbers");
+                (pairs ? std::string("three or more x y corners") : count(shape->numbers, "number", "numbers"));
         return std::nullopt;
     }
     for (size_t i = 0; i < colorCount; ++i) {
@@ -98,12 +106,25 @@ std::optional<Layer> ParseLayer(const std::string& text, std::string& error) {
         layer.weights.push_back(w);
         layer.total += w;
     }
-    float* nums[] = {&layer.a, &layer.b, &layer.c};
-    for (int i = 0; i < shape->numbers; ++i)
-        if (!ParseNumber(tok[1 + colorCount + static_cast<size_t>(i)], *nums[i])) {
-            error = "\"" + tok[1 + colorCount + static_cast<size_t>(i)] + "\" is not a number";
+    std::vector<float> numbers(numberCount);
+    for (size_t i = 0; i < numberCount; ++i)
+        if (!ParseNumber(tok[1 + colorCount + i], numbers[i])) {
+            error = "\"" + tok[1 + colorCount + i] + "\" is not a number";
             return std::nullopt;
         }
+    if (pairs) {
+        for (size_t i = 0; i < numberCount; i += 2) {
+            layer.polyX.push_back(numbers[i]);
+            layer.polyY.push_back(numbers[i + 1]);
+        }
+        layer.x0 = *std::min_element(layer.polyX.begin(), layer.polyX.end());
+        layer.x1 = *std::max_element(layer.polyX.begin(), layer.polyX.end());
+        layer.y0 = *std::min_element(layer.polyY.begin(), layer.polyY.end());
+        layer.y1 = *std::max_element(layer.polyY.begin(), layer.polyY.end());
+    } else {
+        float* nums[] = {&layer.a, &layer.b, &layer.c};
+        for (size_t i = 0; i < numberCount; ++i) *nums[i] = numbers[i];
+    }
     return layer;
 }
 
@@ -117,9 +138,11 @@ void StarCorners(Layer& l, float aspect) {
     }
 }
 
-bool InStar(float px, float py, const float (&xs)[10], const float (&ys)[10]) {
+// Even-odd: a point is inside when a ray from it crosses the outline an odd number of times, so
+// an outline that crosses itself leaves a hole where it overlaps.
+bool InPolygon(float px, float py, const float* xs, const float* ys, size_t n) {
     bool inside = false;
-    for (int i = 0, j = 9; i < 10; j = i++)
+    for (size_t i = 0, j = n - 1; i < n; j = i++)
         if ((ys[i] > py) != (ys[j] > py) && px < (xs[j] - xs[i]) * (py - ys[i]) / (ys[j] - ys[i]) + xs[i]) inside = !inside;
     return inside;
 }
@@ -157,7 +180,7 @@ std::optional<Color> Sample(const Layer& l, float fx, float fy, float aspect) {
             return std::nullopt;
         case Kind::Star:
             if (py < l.b - l.c || py > l.b + l.c) return std::nullopt;
-            if (InStar(px, py, l.starX, l.starY)) return l.colors[0];
+            if (InPolygon(px, py, l.starX, l.starY, 10)) return l.colors[0];
             return std::nullopt;
         case Kind::Plus: {
             const float arm = l.a * 0.5f, w = l.a / 6;
@@ -204,6 +227,10 @@ std::optional<Color> Sample(const Layer& l, float fx, float fy, float aspect) {
             const int j = static_cast<int>(std::floor((py - (cy - r)) / cell));
             return l.colors[static_cast<size_t>(((i + j) % 2 + 2) % 2)];
         }
+        case Kind::Poly:
+            if (fx < l.x0 || fx > l.x1 || fy < l.y0 || fy > l.y1) return std::nullopt;
+            if (InPolygon(fx, fy, l.polyX.data(), l.polyY.data(), l.polyX.size())) return l.colors[0];
+            return std::nullopt;
     }
     return std::nullopt;
 }

@@ -21,6 +21,8 @@
 //   triangle C D       a triangle on the hoist reaching D of the width
 //   bar C Y H          a horizontal bar across the middle three quarters
 //   checks C1 C2 X Y R a checked shield
+//   poly C X Y X Y ... a polygon through three or more corners (x and y both fractions, of the
+//                      width and the height); where its outline crosses itself it leaves a hole
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <thread>
@@ -219,8 +220,8 @@ TEST(AudioDevice, DummyDriverPlaysInRealTime) {
     EXPECT_FALSE(device.IsPlaying(loop));
 }
 
-// The disk driver writes what the device mixes (signed 16-bit, interleaved) to a file. A clip
-// played at full voice volume must show up there, scaled by the listener volume.
+// The disk driver writes what the device mixes (float, interleaved) to a file. A clip played at
+// full voice volume must show up there, scaled by the listener volume.
 class AudioDeviceDisk : public ::testing::TestWithParam<float> {};
 
 TEST_P(AudioDeviceDisk, PlayedClipReachesTheOutput) {
@@ -246,19 +247,19 @@ TEST_P(AudioDeviceDisk, PlayedClipReachesTheOutput) {
     ASSERT_TRUE(in) << path;
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::remove(path.c_str());
-    ASSERT_GE(bytes.size(), 44100u * 4 / 4) << "at least a quarter second of stereo frames";
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    ASSERT_GE(samples.size(), 44100u * 2 / 4) << "at least a quarter second of stereo frames";
 
-    int peak = 0;
+    float peak = 0;
     size_t loud = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        auto s = static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned char>(bytes[i])) |
-                                      static_cast<uint16_t>(static_cast<unsigned char>(bytes[i + 1]) << 8));
-        int a = std::abs(static_cast<int>(s));
-        peak = std::max(peak, a);
-        if (a > 1000) ++loud;
+    for (float v : samples) {
+        peak = std::max(peak, std::fabs(v));
+        if (std::fabs(v) > 0.03f) ++loud;
     }
-    float expectedPeak = 0.8f * listener * 32767;
-    EXPECT_NEAR(static_cast<float>(peak), expectedPeak, expectedPeak * 0.1f);
+    // Under the limiter's ceiling, so it passes untouched.
+    float expectedPeak = 0.8f * listener;
+    EXPECT_NEAR(peak, expectedPeak, expectedPeak * 0.1f);
     // Most of a quarter second of 440 Hz in two channels is well above the noise floor.
     EXPECT_GT(loud, 44100u / 4);
 }

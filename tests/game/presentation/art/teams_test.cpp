@@ -12,6 +12,7 @@
 #include "game/flow/Teams.h"
 #include "game/presentation/art/FlagPainter.h"
 #include "game/presentation/art/KitLayout.h"
+#include "game/presentation/art/MeshKit.h"
 #include "support/Harness.h"
 
 namespace {
@@ -93,6 +94,29 @@ TEST_F(Teams, EveryFlagIsPaintedAndTellsItsTeamApartAtIconSize) {
         }
 }
 
+// The dragon walks across the whole flag, over both halves; a badge in the middle would not.
+TEST_F(Teams, TheWelshDragonStridesAcrossBothHalvesOfItsFlag) {
+    int wales = -1;
+    for (int i = 0; i < teams::TeamCount(); ++i)
+        if (std::string(teams::TeamName(i)) == "Wales") wales = i;
+    ASSERT_GE(wales, 0);
+    const eng::Image& flag = *eng::TextureLibrary::Find(teams::FlagTextureName(wales));
+    const Color red = art::Hex("#c8102e");
+    int left = flag.width, right = -1, top = flag.height, bottom = -1;
+    for (int y = 0; y < flag.height; ++y)
+        for (int x = 0; x < flag.width; ++x)
+            if (Distance(flag.GetPixel(x, y), red) < 0.1f) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(right - left, flag.width * 3 / 4);
+    EXPECT_LT(top, flag.height / 5) << "it rears into the white";
+    EXPECT_GT(bottom, flag.height * 4 / 5) << "and stands on the green";
+    // The field still shows round it: white at the top corners, green at the bottom ones.
+    EXPECT_GT(flag.GetPixel(2, 2).g, 0.95f);
+    EXPECT_LT(Distance(flag.GetPixel(flag.width - 3, flag.height - 3), art::Hex("#00b140")), 0.05f);
+}
+
 TEST_F(Teams, KitTexturesDressOutfieldPlayersAndKeepersInTheTeamsColours) {
     for (int i = 0; i < teams::TeamCount(); ++i) {
         const teams::TeamInfo& t = teams::Team(i);
@@ -136,6 +160,24 @@ TEST_F(Teams, TeamsThatMeetInAGroupWearShirtsThatDoNotClash) {
                 EXPECT_GT(Distance(shirt(a), shirt(b)), 0.25f) << teams::TeamName(a) << " v " << teams::TeamName(b);
 }
 
+TEST(FlagPainter, APolygonFillsItsOutlineAndLeavesAHoleWhereTheOutlineCrossesItself) {
+    std::string error;
+    // A triangle pointing down from the top edge, in fractions of a wide flag.
+    const eng::Image tri = art::PaintFlag("h #ffffff | poly #0000ff 0.1 0 0.9 0 0.5 1", 60, 40, &error);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_GT(tri.GetPixel(30, 20).b, 0.9f);
+    EXPECT_LT(tri.GetPixel(30, 20).r, 0.1f);
+    EXPECT_GT(tri.GetPixel(10, 30).r, 0.9f) << "beside the tip is the field";
+    EXPECT_GT(tri.GetPixel(57, 2).r, 0.9f) << "outside the top corners too";
+    // A square drawn twice round its corners in opposite turns: two squares, the inner one
+    // a hole.
+    const eng::Image ring = art::PaintFlag(
+        "h #ffffff | poly #000000 0.1 0.1 0.9 0.1 0.9 0.9 0.1 0.9 0.1 0.1 0.3 0.3 0.3 0.7 0.7 0.7 0.7 0.3 0.3 0.3", 40, 40, &error);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_LT(ring.GetPixel(8, 20).r, 0.1f);
+    EXPECT_GT(ring.GetPixel(20, 20).r, 0.9f);
+}
+
 TEST(FlagPainter, ReadsItsDescriptionsAndSaysWhereOneIsWrong) {
     std::string error;
     // Three stripes, the middle one twice as wide.
@@ -158,7 +200,11 @@ TEST(FlagPainter, ReadsItsDescriptionsAndSaysWhereOneIsWrong) {
     } wrong[] = {{"h #ff0000 | blob #ffffff", "unknown layer \"blob\""},
                  {"disc #ff0000 0.5 0.5", "\"disc\" takes 1 colour and 3 numbers"},
                  {"h red", "\"red\" is not a colour"},
-                 {"star #ffffff 0.5 x 0.2", "\"x\" is not a number"}};
+                 {"star #ffffff 0.5 x 0.2", "\"x\" is not a number"},
+                 {"poly #ffffff 0.1 0.1 0.9 0.1", "\"poly\" takes 1 colour and three or more x y corners"},
+                 {"poly #ffffff 0.1 0.1 0.9 0.1 0.5", "\"poly\" takes 1 colour and three or more x y corners"},
+                 {"poly #ffffff", "\"poly\" takes 1 colour and three or more x y corners"},
+                 {"poly #ffffff 0.1 0.1 0.9 0.1 0.5 y", "\"y\" is not a number"}};
     for (const auto& w : wrong) {
         error.clear();
         art::PaintFlag(w.text, 30, 20, &error);

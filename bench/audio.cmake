@@ -1,0 +1,1 @@
+kickabout_benchmark(audio_bench ${CMAKE_CURRENT_LIST_DIR}/audio_bench.cpp)
