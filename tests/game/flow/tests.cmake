@@ -11,3 +11,6 @@ kickabout_test(game_flow_tests LABEL unit TIMEOUT 120 SOURCES
 add_executable(flow_screenshots ${CMAKE_CURRENT_LIST_DIR}/screenshots_main.cpp)
 target_link_libraries(flow_screenshots PRIVATE game kickabout_test_support GTest::gtest)
 kickabout_warnings(flow_screenshots)
+
+kickabout_test(game_layout_tests LABEL unit TIMEOUT 120 SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/screen_layout_test.cpp)
