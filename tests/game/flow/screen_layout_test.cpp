@@ -98,6 +98,10 @@ void EndMatch(Flow& f) {
 }
 
 const ScreenCase Screens[] = {
+    // No banner is up before the main menu asks for the first one.
+    {"Boot", "Boot", Nothing, "", false, {}},
+    {"Intro", "Intro", Nothing, "", false, {}},
+    {"Splash", "SplashScene", Nothing, "", false, {}},
     {"MainMenu", "MainMenu", Nothing, "", false, {Standard}},
     {"Settings", "MainMenu", [](Flow& f) { f.Tap("Settings"); }, "SettingsPage", true, {Standard, Medium}},
     {"QuitDialog", "MainMenu", [](Flow& f) { f.BackKey(); }, "QuitDialog", true, {Standard}},
