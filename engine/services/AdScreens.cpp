@@ -12,9 +12,9 @@
 namespace eng {
 namespace adsim {
 
-services::Place BannerPlace(const AdRecord& r) {
+services::Place BannerPlace(AdSize size, AdPosition position, bool expanded, int w, int h) {
     services::Place p;
-    switch (r.position) {
+    switch (position) {
         case AdPosition::Top: p.anchor = p.pivot = {0.5f, 0}; break;
         case AdPosition::Bottom: p.anchor = p.pivot = {0.5f, 1}; break;
         case AdPosition::TopLeft: p.anchor = p.pivot = {0, 0}; break;
@@ -24,14 +24,16 @@ services::Place BannerPlace(const AdRecord& r) {
         case AdPosition::Center: p.anchor = p.pivot = {0.5f, 0.5f}; break;
     }
     const Interface* ui = Interface::Active();
-    const float scale = ui ? ui->Scale(Screen::Width(), Screen::Height()) : 1.0f;
-    const float width = r.size.width == AdSize::FullWidth ? static_cast<float>(Screen::Width()) / scale
-                                                           : static_cast<float>(r.size.width) * kReferencePerDp;
+    const float scale = ui ? ui->Scale(w, h) : 1.0f;
+    const float width = size.width == AdSize::FullWidth ? static_cast<float>(w) / scale
+                                                        : static_cast<float>(size.width) * kReferencePerDp;
     // Expanded, a collapsible banner is as tall as a medium rectangle.
-    const int heightDp = r.expanded ? std::max(r.size.height, 250) : r.size.height;
+    const int heightDp = expanded ? std::max(size.height, 250) : size.height;
     p.size = {width, static_cast<float>(heightDp) * kReferencePerDp};
     return p;
 }
+
+services::Place BannerPlace(const AdRecord& r) { return BannerPlace(r.size, r.position, r.expanded, Screen::Width(), Screen::Height()); }
 
 // Reference pixels of a banner's frame.
 constexpr float kFrame = 3;
@@ -44,15 +46,9 @@ services::Place Inset(services::Place p, float by) {
     return p;
 }
 
-Rect ScreenRectOf(const services::Place& p) {
-    const int w = Screen::Width(), h = Screen::Height();
-    const Interface* ui = Interface::Active();
-    const float s = ui ? ui->Scale(w, h) : 1.0f;
-    const float sw = p.size.x * s, sh = p.size.y * s;
-    const float ax = p.anchor.x * static_cast<float>(w) + p.offset.x * s;
-    const float ay = p.anchor.y * static_cast<float>(h) + p.offset.y * s;
-    return {ax - p.pivot.x * sw, ay - p.pivot.y * sh, sw, sh};
-}
+Rect ScreenRectOf(const services::Place& p, int w, int h) { return LayoutRect(p.anchor, p.pivot, p.offset, p.size, w, h); }
+
+Rect ScreenRectOf(const services::Place& p) { return ScreenRectOf(p, Screen::Width(), Screen::Height()); }
 
 void PlaceElement(UIElement& e, const services::Place& p) {
     e.anchor = p.anchor;

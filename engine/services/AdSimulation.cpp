@@ -503,6 +503,10 @@ std::vector<AdSimulation::BannerInfo> AdSimulation::Banners() {
     return out;
 }
 
+Rect AdSimulation::BannerRect(AdSize size, AdPosition position, int w, int h) {
+    return ScreenRectOf(BannerPlace(size, position, false, w, h), w, h);
+}
+
 bool AdSimulation::PressBanner(size_t index) {
     Sim& s = S();
     Events events;

@@ -79,6 +79,9 @@ public:
         bool testAd = false;
     };
     static std::vector<BannerInfo> Banners();
+    // Where a banner view of `size` at `position` is drawn on a w x h screen, in pixels, top-left
+    // origin (collapsed, for a collapsible one): what the game lays its screens out around.
+    static Rect BannerRect(AdSize size, AdPosition position, int w, int h);
     static bool PressBanner(size_t index);
     static bool CollapseBanner(size_t index);
 

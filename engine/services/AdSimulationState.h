@@ -126,9 +126,12 @@ AdProfile ProfileLocked(Sim& s);
 inline double CloseOfferedAfter(const AdProfile& p) { return std::max(0.0, p.closeAfter); }
 
 // --- The screens (AdScreens.cpp); the caller holds the mutex. ---
-// Where a banner view sits and how large it is now, in reference pixels.
+// Where a banner view sits and how large it is on a w x h screen, in reference pixels; the
+// record's own on the current screen.
+services::Place BannerPlace(AdSize size, AdPosition position, bool expanded, int w, int h);
 services::Place BannerPlace(const AdRecord& r);
-// The same on the current screen, in pixels.
+// The same in pixels, on a w x h screen or the current one.
+Rect ScreenRectOf(const services::Place& p, int w, int h);
 Rect ScreenRectOf(const services::Place& p);
 void BuildAdScreen(OnScreen& on);
 void UpdateAdScreen(Sim& s, OnScreen& on);

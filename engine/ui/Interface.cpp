@@ -20,7 +20,7 @@ float Interface::Scale(int w, int h) const {
     return std::min(static_cast<float>(w) / referenceWidth, static_cast<float>(h) / referenceHeight);
 }
 
-Rect UIElement::ScreenRect(int w, int h) const {
+Rect LayoutRect(Vec2 anchor, Vec2 pivot, Vec2 offset, Vec2 size, int w, int h) {
     Interface* ui = Interface::Active();
     float s = ui ? ui->Scale(w, h) : 1.0f;
     float sw = size.x * s, sh = size.y * s;
@@ -28,6 +28,8 @@ Rect UIElement::ScreenRect(int w, int h) const {
     float ay = anchor.y * static_cast<float>(h) + offset.y * s;
     return {ax - pivot.x * sw, ay - pivot.y * sh, sw, sh};
 }
+
+Rect UIElement::ScreenRect(int w, int h) const { return LayoutRect(anchor, pivot, offset, size, w, h); }
 
 UIElement::UIElement() {
     if (Interface* ui = Interface::Active()) ui->Add(this);

@@ -15,6 +15,12 @@ namespace eng {
 
 class InputState;
 
+// Where a rectangle laid out against the reference screen sits on a w x h screen (top-left
+// origin): `anchor` is a point of the screen, `offset` and `size` are reference pixels and
+// `pivot` is the point of the rectangle that sits at the anchor. Everything drawn over the game
+// is placed through this, so a test can work out where something will be drawn.
+Rect LayoutRect(Vec2 anchor, Vec2 pivot, Vec2 offset, Vec2 size, int w, int h);
+
 // Where a retained element sits: `anchor` is a point of the screen (0,0 top-left .. 1,1
 // bottom-right), `offset` moves from there in reference pixels, `size` is in reference pixels
 // and `pivot` says which point of the element sits at the anchor.

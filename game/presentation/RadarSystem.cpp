@@ -10,6 +10,11 @@
 
 using eng::Vec2;
 
+namespace {
+// The screen height that the scene's Size is given for.
+constexpr float SizeScreenHeight = 640.0f;
+}  // namespace
+
 Vec2 RadarSystem::AlignedCorner(Alignment alignment, float size, int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     // The middle alignments centre on half the width in whole pixels.
@@ -27,9 +32,19 @@ Vec2 RadarSystem::AlignedCorner(Alignment alignment, float size, int w, int h) {
     return {0, 0};
 }
 
-void RadarSystem::OnFirstFrame() { Size = Size * static_cast<float>(eng::Screen::Height()) / 640.0f; }
+void RadarSystem::OnFirstFrame() {
+    scaledForHeight_ = eng::Screen::Height();
+    Size = Size * static_cast<float>(scaledForHeight_) / SizeScreenHeight;
+}
 
 void RadarSystem::OnFrame() {
+    // A resized window scales the map by the change of height, which gives the size a launch at
+    // the new size would have (and keeps any change made to Size meanwhile in proportion).
+    const int height = eng::Screen::Height();
+    if (scaledForHeight_ > 0 && height > 0 && height != scaledForHeight_) {
+        Size = Size * static_cast<float>(height) / static_cast<float>(scaledForHeight_);
+        scaledForHeight_ = height;
+    }
     if (!Player) Player = &Owner();
     if (Scale <= 0) Scale = 1;
     inposition = PositionOffset + AlignedCorner(PositionAlignment, Size, eng::Screen::Width(), eng::Screen::Height());

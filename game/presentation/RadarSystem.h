@@ -16,7 +16,8 @@ public:
     // Top-left corner of the map picture in screen pixels, worked out every frame.
     eng::Vec2 inposition;
     // Width of the map picture in pixels for a screen 640 high; scaled to the real screen's
-    // height before the first frame. The picture is 0.684 times as high as it is wide.
+    // height before the first frame, and again whenever the window's height changes, so the map
+    // keeps its share of the screen. The picture is 0.684 times as high as it is wide.
     float Size = 400;
     float Distance = 100;
     // Opacity of the icons and the compass.
@@ -54,4 +55,8 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnInterface() override;
+
+private:
+    // The screen height Size was last scaled for; 0 before the first frame.
+    int scaledForHeight_ = 0;
 };

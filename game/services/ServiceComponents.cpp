@@ -6,6 +6,7 @@
 #include "game/services/CallBacksController.h"
 #include "game/services/InAppUpdate.h"
 #include "game/services/Notifynow.h"
+#include "game/services/PrivacyButtonState.h"
 #include "game/services/ShowConsentForm.h"
 
 namespace game {
@@ -121,6 +122,13 @@ void RegisterServiceComponents() {
     ComponentRegistry::Register<ShowConsentForm>("ShowConsentForm")
         .Field("_privacyButton", &ShowConsentForm::_privacyButton)
         .Operation("ShowPrivacyOptionsForm", &ShowConsentForm::ShowPrivacyOptionsForm);
+
+    ComponentRegistry::Register<PrivacyButtonState>("PrivacyButtonState")
+        .Field("button", &PrivacyButtonState::button)
+        .Field("face", &PrivacyButtonState::face)
+        .Field("label", &PrivacyButtonState::label)
+        .Field("disabledFace", &PrivacyButtonState::disabledFace)
+        .Field("disabledLabel", &PrivacyButtonState::disabledLabel);
 
     ComponentRegistry::Register<InAppUpdate>("InAppUpdate")
         .Field("inAppStatus", &InAppUpdate::inAppStatus)

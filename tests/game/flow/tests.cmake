@@ -4,9 +4,13 @@ kickabout_test(game_flow_tests LABEL unit TIMEOUT 120 SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/selection_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/joystick_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/flow_smoke_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/flow_smoke_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings_page_test.cpp)
 
 # Not a test: walks the screens and saves a picture of each (docs/screenshots).
 add_executable(flow_screenshots ${CMAKE_CURRENT_LIST_DIR}/screenshots_main.cpp)
 target_link_libraries(flow_screenshots PRIVATE game kickabout_test_support GTest::gtest)
 kickabout_warnings(flow_screenshots)
+
+kickabout_test(game_layout_tests LABEL unit TIMEOUT 120 SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/screen_layout_test.cpp)

@@ -158,4 +158,23 @@ TEST(Radar, MapRotationTurnsTheIconsWithTheObjectsHeading) {
     EXPECT_NEAR(s.Draws("user")[0].rotationDeg, 0, 1e-3) << "unturned icons; only the compass turns";
 }
 
+TEST(Radar, AResizedWindowGivesTheMapTheSizeALaunchAtThatSizeWould) {
+    RadarScene s(1280, 720, 400);
+    ASSERT_FLOAT_EQ(s.radar->Size, 450);
+    s.h.Engine().SetScreenSize(640, 360);
+    s.h.Step();
+    EXPECT_FLOAT_EQ(s.radar->Size, 400 * 360 / 640.0f);
+    EXPECT_EQ(s.radar->inposition.x, 640 - 225 - 75 + 10.0f);
+    auto bg = s.Draws("pitch");
+    ASSERT_EQ(bg.size(), 1u);
+    EXPECT_EQ(bg[0].rect.width, 225);
+    // Only the height counts, as at launch.
+    s.h.Engine().SetScreenSize(2000, 360);
+    s.h.Step();
+    EXPECT_FLOAT_EQ(s.radar->Size, 225);
+    s.h.Engine().SetScreenSize(1920, 1080);
+    s.h.Step();
+    EXPECT_FLOAT_EQ(s.radar->Size, 675);
+}
+
 }  // namespace

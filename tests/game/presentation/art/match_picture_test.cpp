@@ -12,6 +12,7 @@
 #include "engine/render/GlResources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Interface.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/HumanoidModel.h"
 #include "support/Harness.h"
@@ -53,6 +54,16 @@ protected:
         eng::Image img;
         EXPECT_TRUE(eng::ReadFramebuffer(W, H, img));
         return img;
+    }
+
+    // The point is under a picture of the overlay (the score bar, the radar's corner).
+    bool UnderOverlay(Vec2 p) {
+        for (const eng::UIElement* e : h.Engine().GetInterface().Elements()) {
+            if (!e->Visible() || !dynamic_cast<const eng::UIImage*>(e)) continue;
+            const eng::Rect r = e->ScreenRect(W, H);
+            if (p.x >= r.x - 3 && p.x < r.x + r.width + 3 && p.y >= r.y - 3 && p.y < r.y + r.height + 3) return true;
+        }
+        return false;
     }
 
     // Where a world point lands in the picture (top-left origin), and whether it is in front.
@@ -97,7 +108,7 @@ TEST_F(MatchPicture, PitchLinesAndBothKitsAreWhereTheyProject) {
     for (float z = -30; z <= 30; z += 3) {
         if (std::fabs(z) < 10) continue;
         Vec2 p;
-        if (!PixelOf({0, 0, z}, p)) continue;
+        if (!PixelOf({0, 0, z}, p) || UnderOverlay(p)) continue;
         ++lineTried;
         lineSeen += Near(img, p, White);
     }

@@ -1,0 +1,19 @@
+// Keeping the privacy-options button in step with the consent module.
+#include "game/services/PrivacyButtonState.h"
+
+#include "engine/services/AdConsent.h"
+
+void PrivacyButtonState::OnFirstFrame() {
+    if (const eng::UIImage* f = face.Get()) enabledFace_ = f->color;
+    if (const eng::UIText* l = label.Get()) enabledLabel_ = l->color;
+    Apply();
+}
+
+void PrivacyButtonState::OnFrame() { Apply(); }
+
+void PrivacyButtonState::Apply() {
+    const bool offered = eng::AdConsent::PrivacyOptionsRequirementStatus() == eng::PrivacyOptionsRequirement::Required;
+    if (eng::UIButton* b = button.Get()) b->interactable = offered;
+    if (eng::UIImage* f = face.Get()) f->color = offered ? enabledFace_ : disabledFace;
+    if (eng::UIText* l = label.Get()) l->color = offered ? enabledLabel_ : disabledLabel;
+}
