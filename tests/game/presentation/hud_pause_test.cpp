@@ -92,7 +92,11 @@ TEST(PauseButton, AfterAHalfHasEndedAsksForItsAdButOpensNoPanel) {
     ads.h.Step(2);
     EXPECT_GT(AdRequests(ads.h), before);
     EXPECT_TRUE(s.Shown(Panel));
+    // The ad comes over the panel, which answers again once the ad is closed.
+    ASSERT_TRUE(ads.StepUntilShowing(eng::AdFormat::Interstitial));
+    ads.CloseAd();
     s.Tap("Hud/PausePanel/Resume");
+    ASSERT_FALSE(s.Shown(Panel));
 
     s.EndHalf();
     ASSERT_TRUE(s.Shown("Canvas/HalfTimeDialog"));
