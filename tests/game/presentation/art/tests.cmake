@@ -4,4 +4,5 @@ kickabout_test(game_art_tests LABEL unit SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/teams_test.cpp)
 
 kickabout_test(game_art_render_tests LABEL smoke TIMEOUT 120 SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/match_picture_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/match_picture_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_layers_picture_test.cpp)
