@@ -128,6 +128,8 @@ void InputState::BeginFrame(double realNow) {
         if (LogicallyHeld(a.name)) held_.insert(a.name);
 
     // Touches that ended last frame are gone now; the rest report this frame's phase.
+    for (auto it = hiddenFingers_.begin(); it != hiddenFingers_.end();)
+        it = fingers_.count(*it) ? std::next(it) : hiddenFingers_.erase(it);
     touches_.clear();
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         Finger& f = it->second;
@@ -175,9 +177,7 @@ void InputState::BeginFrame(double realNow) {
     for (const Touch& t : touches_) {
         // A new press is the game's even if its finger id was last hidden (the mouse is always 0).
         if (t.phase == TouchPhase::Began) hiddenFingers_.erase(t.fingerId);
-        const bool ends = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
         if (!hiddenFingers_.count(t.fingerId)) gameTouches_.push_back(t);
-        else if (ends) hiddenFingers_.erase(t.fingerId);
     }
 }
 
@@ -191,15 +191,12 @@ void InputState::SetCaptured(bool captured) {
     gameDown_.clear();
     std::vector<Touch> cancelled;
     for (const Touch& t : touches_) {
-        const bool ends = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
-        const bool gameHadIt = t.phase != TouchPhase::Began && !hiddenFingers_.count(t.fingerId);
-        if (gameHadIt) {
+        if (t.phase != TouchPhase::Began && !hiddenFingers_.count(t.fingerId)) {
             Touch c = t;
             c.phase = TouchPhase::Cancelled;
             cancelled.push_back(c);
         }
-        if (ends) hiddenFingers_.erase(t.fingerId);
-        else hiddenFingers_.insert(t.fingerId);
+        hiddenFingers_.insert(t.fingerId);
     }
     gameTouches_ = std::move(cancelled);
 }

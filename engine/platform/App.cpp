@@ -23,7 +23,6 @@ namespace {
 std::atomic<bool> quitRequested{false};
 std::mutex openerMutex;
 App::UrlOpener customOpener;
-std::string desktopOpener;
 // Failure reports of openings, waiting for the main thread; the opener's reaper thread adds to
 // them.
 std::vector<std::function<void()>> failedOpens;
@@ -62,11 +61,7 @@ void OpenWithDesktop(const std::string& url, std::function<void()> failed) {
     posix_spawn_file_actions_init(&actions);
     // Keep the opener off the game's terminal input.
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    std::string program;
-    {
-        std::lock_guard lock(openerMutex);
-        program = desktopOpener.empty() ? kDesktopOpener : desktopOpener;
-    }
+    std::string program = kDesktopOpener;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
@@ -137,10 +132,6 @@ void App::RunFailedOpens() {
     for (auto& fn : due) fn();
 }
 
-void App::SetDesktopOpener(std::string program) {
-    std::lock_guard lock(openerMutex);
-    desktopOpener = std::move(program);
-}
 
 void App::SetUrlOpener(UrlOpener opener) {
     std::lock_guard lock(openerMutex);

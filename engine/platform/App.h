@@ -28,9 +28,6 @@ public:
     // headless run). An empty function puts the desktop opener back.
     using UrlOpener = std::function<void(const std::string& url)>;
     static void SetUrlOpener(UrlOpener opener);
-    // The desktop opener program, found on the PATH ("xdg-open"); empty puts it back. Tests name
-    // one that is missing or that fails.
-    static void SetDesktopOpener(std::string program);
     // The check OpenURL applies: http:// or https://, a host, no control characters.
     static bool IsWebAddress(std::string_view url);
 };

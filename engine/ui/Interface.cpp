@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -22,7 +23,7 @@ Interface*& ActiveSlot() {
 // Moving the focus, a button straight in the pressed direction beats a nearer one off to the
 // side: sideways distance counts this many times over.
 constexpr float kSidewaysWeight = 2.0f;
-// A candidate must lie at least this far (pixels) beyond the focus, centre to centre.
+// A candidate's edges must lie at least this far (pixels) beyond the focus's.
 constexpr float kAheadPixels = 1.0f;
 
 Vec2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
@@ -41,6 +42,13 @@ constexpr const char* kBackKey = "escape";
 bool Taken(const std::vector<std::string>& consumed, const std::string& key) {
     return std::find(consumed.begin(), consumed.end(), key) != consumed.end();
 }
+
+bool IsDirection(const std::string& key) {
+    return std::any_of(std::begin(kDirections), std::end(kDirections), [&](const Direction& d) { return key == d.key; });
+}
+
+// A button that a direction key presses (a team screen's arrows, say).
+bool Browses(const UIButton& b) { return std::any_of(b.keys.begin(), b.keys.end(), IsDirection); }
 
 double RealNow() {
     Engine* e = Engine::CurrentOrNull();
@@ -162,13 +170,26 @@ void Interface::ProcessInput(InputState& input, int screenW, int screenH) {
         }
     }
 
-    // Keys that press a button as a finger would; a key one button takes moves no focus.
+    // Keys that press a button as a finger would; a key one button takes moves no focus. A
+    // direction key browses (presses its button) unless the focus is shown on a button that does
+    // not browse itself: then it moves the focus, so every button stays within reach.
+    const bool navigating = navigation_ || modal;
+    const UIButton* shownFocus = navigating && focusShown_ ? focus_.Get() : nullptr;
+    const bool directionsMoveFocus = shownFocus && Reachable(*shownFocus, screenW, screenH, minLayer) && !Browses(*shownFocus);
+    // ... as long as there is somewhere to move it; at the edge the key browses after all.
+    auto movesFocus = [&](const std::string& key) {
+        if (!directionsMoveFocus) return false;
+        for (const Direction& d : kDirections)
+            if (key == d.key) return Neighbour(*shownFocus, d.along, screenW, screenH, minLayer) != nullptr;
+        return false;
+    };
     std::vector<std::string> consumed;
     std::vector<UIButton*> pressed;
     gather();
     for (UIButton* b : buttons) {
         if (b->keys.empty() || b->IsHeld()) continue;
         for (const std::string& k : b->keys) {
+            if (movesFocus(k)) continue;
             if (!input.RawKeyDown(k) || Taken(consumed, k) || !Reachable(*b, screenW, screenH, minLayer)) continue;
             b->heldKey_ = k;
             pressed.push_back(b);
@@ -176,7 +197,6 @@ void Interface::ProcessInput(InputState& input, int screenW, int screenH) {
             break;
         }
     }
-    const bool navigating = navigation_ || modal;
     if (navigating) Navigate(input, screenW, screenH, minLayer, consumed);
     UIButton* f = focus_.Get();
     if (navigating && f && focusShown_ && !f->IsHeld() && input.RawKeyDown(kSubmitKey) && !Taken(consumed, kSubmitKey) &&
@@ -228,30 +248,38 @@ void Interface::Navigate(const InputState& input, int w, int h, int minLayer, st
     }
     if (!pressedDir) return;
     consumed.push_back(pressedDir->key);
-    const Rect from = current->ScreenRect(w, h);
-    const Vec2 a = pressedDir->along;
-    const float ahead = a.x * Centre(from).x + a.y * Centre(from).y;
+    if (UIButton* next = Neighbour(*current, pressedDir->along, w, h, minLayer)) {
+        focus_ = next;
+        focusAt_ = Centre(next->ScreenRect(w, h));
+    }
+}
+
+UIButton* Interface::Neighbour(const UIButton& from, Vec2 along, int w, int h, int minLayer) const {
+    const Rect f = from.ScreenRect(w, h);
+    // A rectangle's two edges across the direction, as distances along it.
+    auto span = [&](const Rect& r) {
+        const float a = along.x * r.x + along.y * r.y;
+        const float b = along.x * (r.x + r.width) + along.y * (r.y + r.height);
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    const auto [fromNear, fromFar] = span(f);
     UIButton* best = nullptr;
     float bestScore = 0;
     for (UIButton* b : ReachableButtons(w, h, minLayer)) {
-        if (b == current) continue;
+        if (b == &from) continue;
         const Rect r = b->ScreenRect(w, h);
-        const Vec2 c = Centre(r);
-        if (a.x * c.x + a.y * c.y < ahead + kAheadPixels) continue;
+        // Both its edges lie further that way than the focus's own.
+        const auto [near, far] = span(r);
+        if (near < fromNear + kAheadPixels || far < fromFar + kAheadPixels) continue;
         // Along the direction: the gap from the focus's edge to the candidate's; sideways: how far
         // their spans miss each other.
-        const bool horizontal = a.x != 0;
-        const float forward = horizontal ? Gap(from.x, from.x + from.width, r.x, r.x + r.width)
-                                         : Gap(from.y, from.y + from.height, r.y, r.y + r.height);
-        const float sideways = horizontal ? Gap(from.y, from.y + from.height, r.y, r.y + r.height)
-                                          : Gap(from.x, from.x + from.width, r.x, r.x + r.width);
+        const bool horizontal = along.x != 0;
+        const float forward = horizontal ? Gap(f.x, f.x + f.width, r.x, r.x + r.width) : Gap(f.y, f.y + f.height, r.y, r.y + r.height);
+        const float sideways = horizontal ? Gap(f.y, f.y + f.height, r.y, r.y + r.height) : Gap(f.x, f.x + f.width, r.x, r.x + r.width);
         const float score = forward + kSidewaysWeight * sideways;
         if (!best || score < bestScore) best = b, bestScore = score;
     }
-    if (best) {
-        focus_ = best;
-        focusAt_ = Centre(best->ScreenRect(w, h));
-    }
+    return best;
 }
 
 UIButton* Interface::Focus() const {

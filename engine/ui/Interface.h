@@ -65,7 +65,10 @@ public:
 // A button: a press that goes down inside it runs onPress; the same finger going up runs
 // onRelease (wherever it is, so a held button always lets go). A key of `keys`, or the submit key
 // on the focused button, presses and releases it the same way, provided a tap at its centre would
-// reach it (it is not covered by a higher button, a dialog's blocker say).
+// reach it (it is not covered by a higher button, a dialog's blocker say). A direction key among
+// `keys` ("ui left": a team screen's arrows) presses it while the focus is hidden or on a button
+// that browses so too; with the focus shown on any other button the key moves the focus, and
+// presses only where the focus has nowhere to go that way.
 //
 // A held button that is hidden, destroyed, made not interactable or covered by a screen that
 // takes the input lets go at once, and only once: onRelease runs if its press started something
@@ -184,6 +187,8 @@ private:
     // The button a press at `p` (pixels, top-left origin) lands on, at or above `minLayer`.
     UIButton* HitAt(Vec2 p, int screenW, int screenH, int minLayer, bool skipHeld) const;
     std::vector<UIButton*> ReachableButtons(int screenW, int screenH, int minLayer) const;
+    // The nearest reachable button from `from` in the direction `along` (screen pixels, y down).
+    UIButton* Neighbour(const UIButton& from, Vec2 along, int screenW, int screenH, int minLayer) const;
     void Navigate(const InputState& input, int screenW, int screenH, int minLayer, std::vector<std::string>& consumed);
     void LetGo(UIButton& b, bool completed);
 
