@@ -7,6 +7,7 @@
 
 #include "engine/services/AdConsent.h"
 #include "engine/services/AdSimulation.h"
+#include "engine/services/Services.h"
 #include "game/core/GameManager.h"
 #include "game/flow/GameSelectionHandler.h"
 #include "game/flow/SavedKeys.h"
@@ -109,6 +110,26 @@ TEST(AdsOverScreens, TheBackdropTakesTheTapsMeantForTheScreenUnderIt) {
     EXPECT_EQ(eng::AdSimulation::LoadsStarted(AdFormat::RewardedVideo), 1);
     EXPECT_EQ(s.Scene(), "GameSelectionScene");
     ASSERT_TRUE(s.ads.StepUntilShowing(AdFormat::RewardedVideo, 4));
+}
+
+// The same with the game's own boot scene, whose backdrop is scene data.
+TEST(AdsOverScreens, TheBootScenesBackdropTakesTheTapsToo) {
+    test::Harness h;
+    eng::Services::Reset();
+    h.LoadScene("Boot");
+    ASSERT_TRUE(h.StepUntil([&] { return h.Engine().GetScenes().ActiveSceneName() == "MainMenu"; }, 15));
+    h.LoadScene("GameSelectionScene");
+    h.Step();
+    const eng::Rect r = h.World().FindPath("WatchVideo")->GetComponent<eng::UIButton>()->ScreenRect(1280, 720);
+    const eng::Vec2 at{r.x + r.width / 2, 720 - (r.y + r.height / 2)};
+    for (int i = 0; i < 3; ++i) {
+        h.TouchDown(0, at);
+        h.Step();
+        h.TouchUp(0, at);
+        h.Step();
+    }
+    EXPECT_EQ(eng::AdSimulation::LoadsStarted(AdFormat::RewardedVideo), 1);
+    eng::Services::Reset();
 }
 
 TEST(AdsOverScreens, TheConsentFormTakesTheBackKeyAndTheTapsFromTheScreenUnderIt) {
