@@ -61,10 +61,10 @@ constexpr float kFocusThickness = 5;
 constexpr Color kFocusColor{1.0f, 0.84f, 0.2f, 1};
 
 // The notice line: a dark band at the bottom centre, in reference pixels.
-constexpr Vec2 kToastSize{900, 64};
-constexpr float kToastFromBottom = 120;
+constexpr Vec2 kToastSize{820, 60};
+constexpr float kToastFromBottom = 28;
 constexpr float kToastFont = 30;
-constexpr Color kToastBack{0.06f, 0.07f, 0.1f, 0.88f};
+constexpr Color kToastBack{0.06f, 0.07f, 0.1f, 0.95f};
 
 // Anti-aliased rings and discs for the joystick when the game gives it no textures.
 Image MakeRing(int size, float inner, float outer, float fillAlpha) {

@@ -4,7 +4,7 @@
 // keys.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/Window.h"
@@ -55,10 +55,6 @@ protected:
         ads.h.Engine().SetDrawView(nullptr);
         eng::Image img;
         EXPECT_TRUE(eng::ReadFramebuffer(W, H, img));
-        if (const char* dir = std::getenv("KICKABOUT_PICTURES")) {
-            const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-            eng::Window::SavePng(std::string(dir) + "/" + name + "-" + std::to_string(++shots) + ".png", img);
-        }
         return img;
     }
 
@@ -91,7 +87,6 @@ protected:
     eng::Window window;
     eng::Renderer renderer;
     eng::RenderTarget target;
-    int shots = 0;
 };
 
 TEST_F(ScreenPicture, ThePausePanelDimsTheRadarAndTheJoystickWithTheMatch) {
