@@ -3,6 +3,7 @@
 #include "engine/ui/Interface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -189,8 +190,7 @@ void Interface::ProcessInput(InputState& input, int screenW, int screenH) {
     for (UIButton* b : buttons) {
         if (b->keys.empty() || b->IsHeld()) continue;
         for (const std::string& k : b->keys) {
-            if (movesFocus(k)) continue;
-            if (!input.RawKeyDown(k) || Taken(consumed, k) || !Reachable(*b, screenW, screenH, minLayer)) continue;
+            if (!input.RawKeyDown(k) || Taken(consumed, k) || movesFocus(k) || !Reachable(*b, screenW, screenH, minLayer)) continue;
             b->heldKey_ = k;
             pressed.push_back(b);
             consumed.push_back(k);

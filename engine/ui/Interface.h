@@ -5,7 +5,6 @@
 // what is here; headless runs keep it all so tests can read it.
 #pragma once
 
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
