@@ -3,7 +3,9 @@
 // One frame, in this order (tools registered with AddBeforeFrame run first, those with
 // AddAfterFrame last):
 //  1. Read input: this frame's key, touch and joystick states; interface buttons take their
-//     presses and releases. Then the platform services catch up (Services::RunFrame).
+//     presses and releases, and a screen that has taken the input (a full-screen ad) takes all of
+//     it, leaving the game none. Then the platform services catch up (Services::RunFrame), and
+//     links that could not be opened report back (App::RunFailedOpens).
 //  2. First-frame hooks of behaviours created or enabled since the last frame, in creation order.
 //  3. Physics: the scaled frame time goes into an accumulator; for each whole 0.02 s step:
 //     physics-step hooks, one simulation step, then trigger and collision hooks. At most
@@ -12,8 +14,10 @@
 //  5. Timed sequences and delayed calls whose time has come.
 //  6. Animation: every playing clip advances by the scaled frame time times its speed.
 //  7. Late-frame hooks (camera follow).
-//  8. Destroy what was marked during the frame.
-//  9. Draw: the 3D view, then the interface (interface-pass hooks, then the retained elements).
+//  8. Held buttons hidden or destroyed during the frame let go; then destroy what was marked.
+//  9. Draw: the interface-pass hooks record their drawing, then the 3D view and the whole
+//     interface over it (overlays, then retained elements, the joystick and the recorded draws
+//     by layer).
 // 10. A scene load requested during the frame takes effect.
 #include "engine/core/Engine.h"
 
@@ -28,6 +32,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/App.h"
 #include "engine/services/Services.h"
 
 namespace eng {
@@ -84,6 +89,7 @@ void Engine::RunFrame(double realSeconds) {
     interface_->ProcessInput(input_, screenWidth_, screenHeight_);
     // Ads, consent, updates: their answers and the actions posted to the main thread run here.
     Services::RunFrame(clock_.RealSeconds());
+    App::RunFailedOpens();
 
     // 2. First frames.
     world.RunFirstFrameHooks();
@@ -134,12 +140,14 @@ void Engine::RunFrame(double realSeconds) {
     world.RunLateFrameHooks();
 
     // 8. Destroy.
+    interface_->ReleaseUnavailableButtons();
     world.Sweep();
 
-    // 9. Draw.
-    if (drawView_) drawView_();
+    // 9. Draw. The hooks' immediate-mode drawing is recorded first, so the picture can lay it
+    // between the retained elements by layer.
     interface_->BeginPass();
     world.RunInterfaceHooks();
+    if (drawView_) drawView_();
 
     audio_->Update(realSeconds);
 

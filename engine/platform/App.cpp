@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,8 +23,17 @@ namespace {
 std::atomic<bool> quitRequested{false};
 std::mutex openerMutex;
 App::UrlOpener customOpener;
+// Failure reports of openings, waiting for the main thread; the opener's reaper thread adds to
+// them.
+std::vector<std::function<void()>> failedOpens;
 
 constexpr const char* kDesktopOpener = "xdg-open";
+
+void ReportFailure(std::function<void()> failed) {
+    if (!failed) return;
+    std::lock_guard lock(openerMutex);
+    failedOpens.push_back(std::move(failed));
+}
 
 // An address can carry anything; the log line it ends up in must stay one line.
 std::string Printable(std::string_view text) {
@@ -46,7 +56,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // Starts the desktop opener with the address as its only argument. The opener may wait for the
 // browser, so a detached thread reaps it and reports a failure when it ends.
-void OpenWithDesktop(const std::string& url) {
+void OpenWithDesktop(const std::string& url, std::function<void()> failed) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // Keep the opener off the game's terminal input.
@@ -60,15 +70,17 @@ void OpenWithDesktop(const std::string& url) {
     if (err != 0) {
         Log::Error("Could not open " + Printable(url) + ": " + program + " could not be started (" +
                    std::strerror(err) + ")");
+        ReportFailure(std::move(failed));
         return;
     }
-    std::thread([pid, url] {
+    std::thread([pid, url, program, failed = std::move(failed)]() mutable {
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
         if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-            Log::Error("Could not open " + Printable(url) + ": " + kDesktopOpener + " exited with status " +
+            Log::Error("Could not open " + Printable(url) + ": " + program + " exited with status " +
                        std::to_string(WEXITSTATUS(status)));
+            ReportFailure(std::move(failed));
         }
     }).detach();
 }
@@ -92,9 +104,10 @@ bool App::IsWebAddress(std::string_view url) {
     return hostLength > 0;
 }
 
-void App::OpenURL(std::string_view url) {
+void App::OpenURL(std::string_view url, std::function<void()> failed) {
     if (!IsWebAddress(url)) {
         Log::Error("Refused to open \"" + Printable(url) + "\": only http:// and https:// addresses are opened");
+        ReportFailure(std::move(failed));
         return;
     }
     const std::string address(url);
@@ -106,9 +119,19 @@ void App::OpenURL(std::string_view url) {
     if (opener) {
         opener(address);
     } else {
-        OpenWithDesktop(address);
+        OpenWithDesktop(address, std::move(failed));
     }
 }
+
+void App::RunFailedOpens() {
+    std::vector<std::function<void()>> due;
+    {
+        std::lock_guard lock(openerMutex);
+        due.swap(failedOpens);
+    }
+    for (auto& fn : due) fn();
+}
+
 
 void App::SetUrlOpener(UrlOpener opener) {
     std::lock_guard lock(openerMutex);

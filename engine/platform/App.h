@@ -11,8 +11,13 @@ class App {
 public:
     // Hands an absolute http:// or https:// address to the desktop's opener and returns at once.
     // Anything else is refused with one log line, so a setting can never become a command-line
-    // option or a local file.
-    static void OpenURL(std::string_view url);
+    // option or a local file. When the address cannot be opened (refused, no opener on this
+    // machine, or the opener gives up because there is no browser), `failed` runs on the main
+    // thread, in phase 1 of a later frame (RunFailedOpens), so the caller can tell the player.
+    static void OpenURL(std::string_view url, std::function<void()> failed = {});
+    // Runs the `failed` calls of the openings that have failed since the last call. The engine
+    // calls it once per frame.
+    static void RunFailedOpens();
     // Asks the main loop to stop after the current frame.
     static void Quit();
     static bool QuitRequested();

@@ -38,6 +38,10 @@ const char* ButtonName(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_Y: return "gamepad y";
         case SDL_CONTROLLER_BUTTON_START: return "gamepad start";
         case SDL_CONTROLLER_BUTTON_BACK: return "gamepad back";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "gamepad dpad up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "gamepad dpad down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "gamepad dpad left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "gamepad dpad right";
         default: return nullptr;
     }
 }

@@ -44,8 +44,8 @@ public:
     // Feeds every pending event to `input`: keys by name ("a".."z", "space", "escape", "up", the
     // back button as "escape"), the mouse as finger 0 and touches as fingers 1 and up (positions
     // from the bottom-left), the gamepad's left stick and its buttons as the keys "gamepad a",
-    // "gamepad b", "gamepad x", "gamepad y", "gamepad start" and "gamepad back". False once the
-    // window has been asked to close.
+    // "gamepad b", "gamepad x", "gamepad y", "gamepad start", "gamepad back" and "gamepad dpad
+    // up" (down, left, right). False once the window has been asked to close.
     bool PumpEvents(InputState& input);
     // Minimised or focus lost (true), restored or focus back (false).
     std::function<void(bool paused)> onPaused;

@@ -49,7 +49,6 @@ int RunWindowed(Engine& engine, const WindowOptions& options, std::function<bool
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         engine.RunFrame(dt);
-        renderer.DrawInterfacePass(engine.GetInterface(), window.Width(), window.Height());
         window.Swap();
         if (engine.Failed() || App::QuitRequested()) break;
         // The swap interval cannot be trusted (a virtual display ignores it), so the loop keeps
@@ -93,7 +92,6 @@ bool RenderScreenshot(Engine& engine, int width, int height, double seconds, con
     engine.RunFrame(kFrameSeconds);
     engine.SetDrawView(nullptr);
     target.Bind();
-    renderer.DrawInterfacePass(engine.GetInterface(), width, height);
 
     Image picture;
     const bool read = ReadFramebuffer(width, height, picture);

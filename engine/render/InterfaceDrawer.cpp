@@ -55,6 +55,17 @@ void main() {
 constexpr const char* kJoystickBase = "engine/joystick-base";
 constexpr const char* kJoystickKnob = "engine/joystick-knob";
 
+// The keyboard focus: a bright frame just outside its button, in reference pixels.
+constexpr float kFocusGap = 4;
+constexpr float kFocusThickness = 5;
+constexpr Color kFocusColor{1.0f, 0.84f, 0.2f, 1};
+
+// The notice line: a dark band at the bottom centre, in reference pixels.
+constexpr Vec2 kToastSize{820, 60};
+constexpr float kToastFromBottom = 28;
+constexpr float kToastFont = 30;
+constexpr Color kToastBack{0.06f, 0.07f, 0.1f, 0.95f};
+
 // Anti-aliased rings and discs for the joystick when the game gives it no textures.
 Image MakeRing(int size, float inner, float outer, float fillAlpha) {
     Image img(size, size);
@@ -231,7 +242,7 @@ void InterfaceDrawer::Release() {
     m.program.Reset();
 }
 
-void InterfaceDrawer::DrawRetained(Engine& engine, int w, int h, GpuCache& cache, FontCache& fonts, RenderStats& stats) {
+void InterfaceDrawer::Draw(Engine& engine, int w, int h, GpuCache& cache, FontCache& fonts, RenderStats& stats) {
     Impl& m = *impl_;
     Interface& ui = engine.GetInterface();
     World& world = engine.GetWorld();
@@ -239,7 +250,7 @@ void InterfaceDrawer::DrawRetained(Engine& engine, int w, int h, GpuCache& cache
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     m.Begin(w, h, stats);
 
-    // Overlays: placed in viewport units by their object, stacked by its z.
+    // Overlays: placed in viewport units by their object, stacked by its z, under everything else.
     struct Overlay {
         float z;
         const OverlayTexture* texture;
@@ -268,51 +279,90 @@ void InterfaceDrawer::DrawRetained(Engine& engine, int w, int h, GpuCache& cache
         }
     }
 
-    // Retained elements by layer; equal layers keep creation order.
-    std::vector<const UIElement*> elements;
+    // Everything else by layer. Within a layer: retained elements in creation order, then the
+    // joysticks, the interface pass's draws, and last the focus ring, which so sits over its
+    // button's picture and caption (one layer up).
+    enum class Kind { Element, Joystick, Recorded, FocusRing, Toast };
+    struct Item {
+        int layer;
+        Kind kind;
+        const void* what;
+    };
+    std::vector<Item> items;
     for (const UIElement* e : ui.Elements())
-        if (e->Visible()) elements.push_back(e);
-    std::stable_sort(elements.begin(), elements.end(), [](const UIElement* a, const UIElement* b) { return a->layer < b->layer; });
-    for (const UIElement* e : elements) {
-        const Rect r = e->ScreenRect(w, h);
-        if (const auto* img = dynamic_cast<const UIImage*>(e)) {
-            // A sprite that does not exist shows as its plain rectangle, so the gap is visible.
-            unsigned tex = img->sprite.empty() ? 0 : m.Texture(img->sprite, cache);
-            m.Rectangle(r, tex ? tex : cache.White(), img->color);
-        } else if (const auto* txt = dynamic_cast<const UIText*>(e)) {
-            m.Text(fonts, txt->text, txt->fontSize * scale, txt->bold, r, txt->align, true, txt->color);
-        }
-    }
+        if (e->Visible()) items.push_back({e->layer, Kind::Element, e});
+    for (const VirtualJoystick* j : world.FindAllComponents<VirtualJoystick>())
+        if (j->IsActiveAndEnabled() && j->OnScreen(w, h)) items.push_back({j->layer, Kind::Joystick, j});
+    if (!ui.Draws().empty()) items.push_back({ImmediateLayer, Kind::Recorded, nullptr});
+    const UIButton* focus = ui.Focus();
+    if (focus) items.push_back({focus->layer + 1, Kind::FocusRing, focus});
+    const std::string toast = ui.ToastText(engine.GetClock().RealSeconds());
+    if (!toast.empty()) items.push_back({ToastLayer, Kind::Toast, &toast});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.layer != b.layer ? a.layer < b.layer : static_cast<int>(a.kind) < static_cast<int>(b.kind);
+    });
 
-    // The on-screen joystick, its knob where the control points (whoever moved it).
-    for (const VirtualJoystick* j : world.FindAllComponents<VirtualJoystick>()) {
-        if (!j->IsActiveAndEnabled() || !j->OnScreen(w, h)) continue;
-        if (!TextureLibrary::Find(kJoystickBase)) TextureLibrary::Add(kJoystickBase, MakeRing(256, 0.86f, 0.98f, 0.18f));
-        if (!TextureLibrary::Find(kJoystickKnob)) TextureLibrary::Add(kJoystickKnob, MakeRing(128, 0.0f, 0.97f, 0.0f));
-        const unsigned base = m.Texture(j->baseTexture.empty() ? kJoystickBase : j->baseTexture, cache);
-        const unsigned knob = m.Texture(j->knobTexture.empty() ? kJoystickKnob : j->knobTexture, cache);
-        const Vec2 c = j->Centre(w, h);
-        const float r = j->PixelRadius(w, h);
-        const Vec2 v = engine.GetInput().Joystick(j->control);
-        if (base) m.Rectangle({c.x - r, c.y - r, 2 * r, 2 * r}, base, j->color);
-        const float kr = r * 0.45f;
-        const Vec2 k{c.x + v.x * r, c.y - v.y * r};
-        if (knob) m.Rectangle({k.x - kr, k.y - kr, 2 * kr, 2 * kr}, knob, j->color);
+    for (const Item& item : items) {
+        switch (item.kind) {
+            case Kind::Element: {
+                const auto* e = static_cast<const UIElement*>(item.what);
+                const Rect r = e->ScreenRect(w, h);
+                if (const auto* img = dynamic_cast<const UIImage*>(e)) {
+                    // A sprite that does not exist shows as its plain rectangle, so the gap is visible.
+                    unsigned tex = img->sprite.empty() ? 0 : m.Texture(img->sprite, cache);
+                    m.Rectangle(r, tex ? tex : cache.White(), img->color);
+                } else if (const auto* txt = dynamic_cast<const UIText*>(e)) {
+                    m.Text(fonts, txt->text, txt->fontSize * scale, txt->bold, r, txt->align, true, txt->color);
+                }
+                break;
+            }
+            case Kind::Joystick: DrawJoystick(engine, *static_cast<const VirtualJoystick*>(item.what), w, h, cache); break;
+            case Kind::Recorded:
+                for (const GuiDraw& d : ui.Draws()) {
+                    // Drawing no texture draws nothing, as with the engine's other immediate modes.
+                    if (d.texture.empty()) continue;
+                    const unsigned tex = m.Texture(d.texture, cache);
+                    if (tex) m.Rectangle(d.rect, tex, d.color, d.rotationDeg, d.pivot);
+                }
+                break;
+            case Kind::FocusRing: {
+                const Rect r = static_cast<const UIButton*>(item.what)->ScreenRect(w, h);
+                const float gap = kFocusGap * scale, t = std::max(1.0f, kFocusThickness * scale);
+                const Rect o{r.x - gap - t, r.y - gap - t, r.width + 2 * (gap + t), r.height + 2 * (gap + t)};
+                const unsigned white = cache.White();
+                m.Rectangle({o.x, o.y, o.width, t}, white, kFocusColor);
+                m.Rectangle({o.x, o.y + o.height - t, o.width, t}, white, kFocusColor);
+                m.Rectangle({o.x, o.y + t, t, o.height - 2 * t}, white, kFocusColor);
+                m.Rectangle({o.x + o.width - t, o.y + t, t, o.height - 2 * t}, white, kFocusColor);
+                break;
+            }
+            case Kind::Toast: {
+                const Rect r{fw / 2 - kToastSize.x * scale / 2, fh - (kToastFromBottom + kToastSize.y) * scale, kToastSize.x * scale,
+                             kToastSize.y * scale};
+                m.Rectangle(r, cache.White(), kToastBack);
+                m.Text(fonts, *static_cast<const std::string*>(item.what), kToastFont * scale, false, r, TextAlign::MiddleCenter, false,
+                       Color{1, 1, 1, 1});
+                break;
+            }
+        }
     }
     m.End();
 }
 
-void InterfaceDrawer::DrawImmediate(const Interface& ui, int w, int h, GpuCache& cache, RenderStats& stats) {
+void InterfaceDrawer::DrawJoystick(Engine& engine, const VirtualJoystick& j, int w, int h, GpuCache& cache) {
     Impl& m = *impl_;
-    if (ui.Draws().empty()) return;
-    m.Begin(w, h, stats);
-    for (const GuiDraw& d : ui.Draws()) {
-        // Drawing no texture draws nothing, as with the engine's other immediate modes.
-        if (d.texture.empty()) continue;
-        const unsigned tex = m.Texture(d.texture, cache);
-        if (tex) m.Rectangle(d.rect, tex, d.color, d.rotationDeg, d.pivot);
-    }
-    m.End();
+    if (!TextureLibrary::Find(kJoystickBase)) TextureLibrary::Add(kJoystickBase, MakeRing(256, 0.86f, 0.98f, 0.18f));
+    if (!TextureLibrary::Find(kJoystickKnob)) TextureLibrary::Add(kJoystickKnob, MakeRing(128, 0.0f, 0.97f, 0.0f));
+    const unsigned base = m.Texture(j.baseTexture.empty() ? kJoystickBase : j.baseTexture, cache);
+    const unsigned knob = m.Texture(j.knobTexture.empty() ? kJoystickKnob : j.knobTexture, cache);
+    const Vec2 c = j.Centre(w, h);
+    const float r = j.PixelRadius(w, h);
+    // The knob where the control points, whoever moved it.
+    const Vec2 v = engine.GetInput().Joystick(j.control);
+    if (base) m.Rectangle({c.x - r, c.y - r, 2 * r, 2 * r}, base, j.color);
+    const float kr = r * 0.45f;
+    const Vec2 k{c.x + v.x * r, c.y - v.y * r};
+    if (knob) m.Rectangle({k.x - kr, k.y - kr, 2 * kr, 2 * kr}, knob, j.color);
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
-// The 2D part of the renderer: overlay elements, the retained interface, the virtual joystick
-// and the interface pass's immediate-mode draws, batched into as few draw calls as the textures
-// allow.
+// The 2D part of the renderer: overlay elements, the retained interface, the virtual joystick,
+// the interface pass's immediate-mode draws, the keyboard focus and the notice line, in one order
+// by layer, batched into as few draw calls as the textures allow.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@ class Engine;
 class FontCache;
 class GpuCache;
 class Interface;
+class VirtualJoystick;
 struct RenderStats;
 
 class InterfaceDrawer {
@@ -22,13 +23,15 @@ public:
     InterfaceDrawer& operator=(const InterfaceDrawer&) = delete;
 
     bool Initialise(std::string& error);
-    // Overlays (by their z, lowest first), then the retained elements (by layer), then the
-    // joystick.
-    void DrawRetained(Engine& engine, int width, int height, GpuCache& cache, FontCache& fonts, RenderStats& stats);
-    void DrawImmediate(const Interface& ui, int width, int height, GpuCache& cache, RenderStats& stats);
+    // The whole interface: overlays (by their z, lowest first), then by layer the retained
+    // elements, the joysticks, the interface pass's immediate-mode draws (at ImmediateLayer), the
+    // keyboard focus and the notice line.
+    void Draw(Engine& engine, int width, int height, GpuCache& cache, FontCache& fonts, RenderStats& stats);
     void Release();
 
 private:
+    void DrawJoystick(Engine& engine, const VirtualJoystick& joystick, int width, int height, GpuCache& cache);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -92,7 +92,8 @@ void RegisterRenderComponents() {
         .Field("offset", &VirtualJoystick::offset)
         .Field("baseTexture", &VirtualJoystick::baseTexture)
         .Field("knobTexture", &VirtualJoystick::knobTexture)
-        .Field("color", &VirtualJoystick::color);
+        .Field("color", &VirtualJoystick::color)
+        .Field("layer", &VirtualJoystick::layer);
 }
 
 }  // namespace eng

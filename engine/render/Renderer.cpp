@@ -72,13 +72,7 @@ void Renderer::DrawScene(Engine& engine, int width, int height) {
     const float time = engine.GetClock().Now();
     for (const Camera* c : cameras) m.scene.Draw(*c, engine.GetWorld(), width, height, time, m.cache, m.stats);
 
-    m.interface.DrawRetained(engine, width, height, m.cache, m.fonts, m.stats);
-}
-
-void Renderer::DrawInterfacePass(const Interface& ui, int width, int height) {
-    Impl& m = *impl_;
-    if (!m.initialised || width <= 0 || height <= 0) return;
-    m.interface.DrawImmediate(ui, width, height, m.cache, m.stats);
+    m.interface.Draw(engine, width, height, m.cache, m.fonts, m.stats);
 }
 
 }  // namespace eng

@@ -11,7 +11,6 @@
 namespace eng {
 
 class Engine;
-class Interface;
 
 // What the last frame cost.
 struct RenderStats {
@@ -34,13 +33,11 @@ public:
     bool Initialise(std::string& error);
     bool IsInitialised() const;
 
-    // The picture of a frame comes in two parts because the frame records its immediate-mode
-    // drawing after the 3D view is drawn:
-    // 1. DrawScene, as the engine's draw-view step: every camera's view, then the retained
-    //    interface (overlays, images, texts, the virtual joystick), on a width x height target.
+    // The picture of a frame, as the engine's draw-view step (after the interface pass has
+    // recorded its drawing): every camera's view, then the whole interface by layer (overlays,
+    // images, texts, the virtual joystick, the recorded immediate-mode draws, the keyboard focus),
+    // on a width x height target.
     void DrawScene(Engine& engine, int width, int height);
-    // 2. After the frame, the interface pass's immediate-mode draws on top.
-    void DrawInterfacePass(const Interface& ui, int width, int height);
 
     // Since the last DrawScene.
     const RenderStats& Stats() const;

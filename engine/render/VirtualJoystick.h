@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Interface.h"
 
 namespace eng {
 
@@ -24,6 +25,8 @@ public:
     std::string baseTexture;
     std::string knobTexture;
     Color color{1, 1, 1, 0.75f};
+    // Its place among the interface's layers (a dialog or panel above it covers it).
+    int layer = ImmediateLayer;
 
     // The centre in screen pixels (top-left origin) and the radius in pixels on a w x h screen.
     Vec2 Centre(int w, int h) const;

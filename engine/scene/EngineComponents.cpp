@@ -61,7 +61,9 @@ void RegisterEngineComponents() {
     ElementFields(ComponentRegistry::Register<UIButton>("UIButton"))
         .Field("interactable", &UIButton::interactable)
         .Field("onPress", &UIButton::onPress)
-        .Field("onRelease", &UIButton::onRelease);
+        .Field("onRelease", &UIButton::onRelease)
+        .Field("keys", &UIButton::keys);
+    ElementFields(ComponentRegistry::Register<UIModal>("UIModal")).Field("onBack", &UIModal::onBack);
 
     ComponentRegistry::Register<OverlayText>("OverlayText")
         .Field("text", &OverlayText::text)

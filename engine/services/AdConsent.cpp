@@ -87,6 +87,8 @@ void BuildForm(Form& form) {
     const int layer = services::DialogLayer;
     const Color dark{0.1f, 0.1f, 0.14f, 1};
     services::AddBlocker(*root, layer, {0, 0, 0, 0.75f});
+    // The form wants an answer from its buttons: the back key does nothing here.
+    root->AddComponent<UIModal>().layer = layer;
     services::AddPanel(*root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 420}}, {1, 1, 1, 1}, layer + 1);
     services::AddLabel(*root, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -145}, {840, 70}}, "Your privacy", 48, layer + 2, true, dark);
     services::AddLabel(*root, "Text", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -25}, {820, 130}},

@@ -114,6 +114,9 @@ void BuildAdScreen(OnScreen& on) {
     const int layer = services::AdScreenLayer;
     const Color dark{0.1f, 0.1f, 0.14f, 1};
     services::AddBlocker(*root, layer, {0.02f, 0.02f, 0.05f, 0.92f});
+    UIModal& modal = root->AddComponent<UIModal>();
+    modal.layer = layer;
+    modal.onBack.AddListener([] { AdSimulation::PressBack(); });
     services::AddPanel(*root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 600}}, {0.96f, 0.96f, 0.98f, 1}, layer + 1);
     const services::Place bar{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {1040, 100}};
     services::AddPanel(*root, "Bar", bar, {1.0f, 0.78f, 0.1f, 1}, layer + 2);

@@ -469,6 +469,15 @@ bool AdSimulation::PressClose() {
     return true;
 }
 
+bool AdSimulation::PressBack() {
+    {
+        Sim& s = S();
+        std::lock_guard lock(s.mutex);
+        if (!s.showing || (IsRewarded(s.showing->record->format) && !s.showing->rewardGranted)) return false;
+    }
+    return PressClose();
+}
+
 bool AdSimulation::PressAd() {
     Sim& s = S();
     Events events;

@@ -61,6 +61,10 @@ public:
     static bool CanClose();
     // The player presses the close button; false when there is none yet.
     static bool PressClose();
+    // The phone's back key: closes the ad once its close button is offered, except a rewarded ad
+    // that has not paid yet, which keeps playing (the back key never skips a reward). False when
+    // the ad stays.
+    static bool PressBack();
     // The player presses the ad itself.
     static bool PressAd();
     // A rewarded ad on screen has been watched to the end and has paid.

@@ -82,6 +82,8 @@ void BuildFlow(Flow& flow) {
     const int layer = services::DialogLayer;
     const Color dark{0.1f, 0.1f, 0.14f, 1};
     services::AddBlocker(*root, layer, {0, 0, 0, 0.8f});
+    // The dialog wants an answer from its buttons: the back key does nothing here.
+    root->AddComponent<UIModal>().layer = layer;
     services::AddPanel(*root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 460}}, {1, 1, 1, 1}, layer + 1);
     services::AddLabel(*root, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {800, 70}}, "Update available", 48, layer + 2, true, dark);
     flow.text = &services::AddLabel(*root, "Text", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {780, 120}},

@@ -88,10 +88,10 @@ void ButtonAction::Click() {
         eng::Scenes::Load(scenes::GameSelectionScene);
         break;
     case Buttons::MoreGames:
-        eng::App::OpenURL(moreGamesUrl);
+        links::OpenStorePage(moreGamesUrl);
         break;
     case Buttons::RateUs:
-        eng::App::OpenURL(appStoreUrl);
+        links::OpenStorePage(appStoreUrl);
         break;
     case Buttons::QuickMatch:
         StartMode(true);

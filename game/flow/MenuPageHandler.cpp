@@ -1,10 +1,10 @@
 // The main menu's buttons and switches.
 #include "game/flow/MenuPageHandler.h"
 
-#include "engine/platform/App.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/RateManager.h"
+#include "game/flow/StoreLinks.h"
 #include "game/presentation/AudioManager.h"
 #include "game/services/AdController.h"
 
@@ -64,13 +64,13 @@ void MenuPageHandler::OnSettingsClose() {
 
 void MenuPageHandler::PlayBtnClick() { eng::Scenes::Load(scenes::GameSelectionScene); }
 
-void MenuPageHandler::MoreGamesBtnClick() { eng::App::OpenURL(moreGamesUrl); }
+void MenuPageHandler::MoreGamesBtnClick() { links::OpenStorePage(moreGamesUrl); }
 
 // The rate link of the scene's RateManager wins when there is one, so the address is set in one
 // place per scene.
 void MenuPageHandler::RateClick() {
     const RateManager* rate = RateManager::instance.Get();
-    eng::App::OpenURL(rate && !rate->androidAppStoreUrl.empty() ? rate->androidAppStoreUrl : appStoreUrl);
+    links::OpenStorePage(rate && !rate->androidAppStoreUrl.empty() ? rate->androidAppStoreUrl : appStoreUrl);
 }
 
 void MenuPageHandler::MusicCick() {

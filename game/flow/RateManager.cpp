@@ -1,10 +1,10 @@
 // Opening the app's store page.
 #include "game/flow/RateManager.h"
 
-#include "engine/platform/App.h"
+#include "game/flow/StoreLinks.h"
 
 eng::Ref<RateManager> RateManager::instance;
 
 void RateManager::OnCreated() { instance = this; }
 
-void RateManager::rateGame() { eng::App::OpenURL(androidAppStoreUrl); }
+void RateManager::rateGame() { links::OpenStorePage(androidAppStoreUrl); }

@@ -2,9 +2,12 @@
 #include "game/team/DesktopControls.h"
 
 #include <initializer_list>
+#include <iterator>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/render/VirtualJoystick.h"
+#include "engine/ui/Interface.h"
 #include "game/core/Tags.h"
 #include "game/team/GameUIHandler.h"
 
@@ -37,11 +40,17 @@ bool FingerOnJoystick(const eng::World& world) {
 }  // namespace
 
 void DesktopControls::OnEnabled() {
-    if (eng::Engine* e = eng::Engine::CurrentOrNull()) e->GetInput().SetAxesFromWasdAndGamepad(false);
+    if (eng::Engine* e = eng::Engine::CurrentOrNull()) {
+        e->GetInput().SetAxesFromWasdAndGamepad(false);
+        e->GetInterface().SetNavigation(false);
+    }
 }
 
 void DesktopControls::OnDisabled() {
-    if (eng::Engine* e = eng::Engine::CurrentOrNull()) e->GetInput().SetAxesFromWasdAndGamepad(true);
+    if (eng::Engine* e = eng::Engine::CurrentOrNull()) {
+        e->GetInput().SetAxesFromWasdAndGamepad(true);
+        e->GetInterface().SetNavigation(true);
+    }
 }
 
 void DesktopControls::OnFrame() {
@@ -63,7 +72,9 @@ void DesktopControls::OnFrame() {
 
     GameUIHandler* ui = GameUIHandler::Instance.Get();
     if (!ui) return;
-    for (const Binding& b : kBindings) {
+    static_assert(std::size(kBindings) == std::extent_v<decltype(heldByKey_)>, "one flag per binding");
+    for (size_t i = 0; i < std::size(kBindings); ++i) {
+        const Binding& b = kBindings[i];
         bool down = false, held = false, up = false;
         for (const char* key : b.keys) {
             down = down || input.KeyDown(key);
@@ -71,10 +82,21 @@ void DesktopControls::OnFrame() {
             up = up || input.KeyUp(key);
         }
         if (b.heldRecord) down = held && !(ui->*b.heldRecord);
-        // A key presses its button only while the button is shown, as a finger would; letting go
-        // always releases.
+        // A key presses its button only while the button is shown, as a finger would. Letting go
+        // releases; so does the button going away under the key, once (a key still held when it
+        // comes back presses Sprint again).
         const eng::GameObject* button = (ui->*b.button).Get();
-        if (down && button && button->ActiveInHierarchy()) (ui->*b.click)(true);
-        if (up && !held) (ui->*b.click)(false);
+        const bool shown = button && button->ActiveInHierarchy();
+        if (down && shown) {
+            (ui->*b.click)(true);
+            heldByKey_[i] = true;
+        }
+        if (heldByKey_[i] && !shown) {
+            (ui->*b.click)(false);
+            heldByKey_[i] = false;
+        } else if (up && !held) {
+            (ui->*b.click)(false);
+            heldByKey_[i] = false;
+        }
     }
 }

@@ -55,6 +55,56 @@ TEST_F(CoreInput, EveryHookOfAFrameSeesTheSamePress) {
     EXPECT_EQ(seen, (std::vector<bool>{false, false, false, true, true, true, false, false, false}));
 }
 
+// The pad's B and Back are the back key, as a phone takes them; the interface's keys gather the
+// arrows, the pad's direction buttons and its stick, Enter and A. A name held by two keys at once
+// stays held until both let go.
+TEST_F(CoreInput, SomeKeysStandForOthersAndAreHeldWhileAnyOfThemIs) {
+    struct Frame {
+        bool down, held, up;
+    };
+    auto escape = [] { return Frame{Input::GetKeyDown("escape"), Input::GetKey("escape"), Input::GetKeyUp("escape")}; };
+    auto same = [](Frame a, Frame b) { return a.down == b.down && a.held == b.held && a.up == b.up; };
+    input.KeyEvent("gamepad b", true);
+    engine.StepFrames(1);
+    EXPECT_TRUE(same(escape(), {true, true, false}));
+    EXPECT_TRUE(Input::GetKeyDown("gamepad b")) << "the button is still itself too";
+    input.KeyEvent("escape", true);
+    engine.StepFrames(1);
+    EXPECT_TRUE(same(escape(), {false, true, false}));
+    input.KeyEvent("gamepad b", false);
+    engine.StepFrames(1);
+    EXPECT_TRUE(same(escape(), {false, true, false}));
+    input.KeyEvent("escape", false);
+    engine.StepFrames(1);
+    EXPECT_TRUE(same(escape(), {false, false, true}));
+    input.KeyEvent("gamepad back", true);
+    input.KeyEvent("gamepad back", false);
+    engine.StepFrames(1);
+    EXPECT_TRUE(same(escape(), {true, false, true})) << "a press between two frames still shows";
+
+    for (const char* key : {"left", "gamepad dpad left"}) {
+        input.KeyEvent(key, true);
+        engine.StepFrames(1);
+        EXPECT_TRUE(Input::GetKeyDown("ui left")) << key;
+        input.KeyEvent(key, false);
+        engine.StepFrames(1);
+    }
+    input.KeyEvent("return", true);
+    engine.StepFrames(1);
+    EXPECT_TRUE(Input::GetKeyDown("ui submit"));
+
+    // The stick holds a direction from half-way and lets go below a third, so a wobble near the
+    // threshold is one press.
+    std::vector<bool> downs;
+    for (float x : {0.2f, -0.6f, -0.4f, -0.55f, -0.2f, -0.7f}) {
+        input.SetGamepadStick({x, 0});
+        engine.StepFrames(1);
+        downs.push_back(Input::GetKeyDown("ui left"));
+        EXPECT_EQ(Input::GetKey("gamepad stick left"), x < -0.3f) << x;
+    }
+    EXPECT_EQ(downs, (std::vector<bool>{false, true, false, false, false, true}));
+}
+
 struct AxisCase {
     std::set<std::string> keys;
     Vec2 stick;

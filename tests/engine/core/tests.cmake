@@ -8,4 +8,5 @@ kickabout_test(core_tests LABEL unit SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Animation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Input_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Interface_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InterfaceInput_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Log_test.cpp)

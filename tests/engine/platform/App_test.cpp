@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -103,6 +104,46 @@ TEST_F(AppTest, DesktopOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "1\n" + url + std::string(1, '\0'));
     EXPECT_FALSE(fs::exists(injected));
+}
+
+// Where no browser can be opened the caller hears of it, on the main thread (here: the calls to
+// RunFailedOpens), so the player can be told: an address refused, no opener on the machine, or an
+// opener that gives up. An opener that succeeds reports nothing.
+TEST_F(AppTest, AnAddressThatCannotBeOpenedReportsBackOnTheMainThread) {
+    test::TempDir dir;
+    for (const auto& [name, code] : {std::pair{"fails", 3}, std::pair{"works", 0}}) {
+        fs::create_directories(dir / name);
+        std::ofstream(dir / name / "xdg-open") << "#!/bin/sh\nexit " << code << "\n";
+        ASSERT_EQ(chmod((dir / name / "xdg-open").c_str(), 0755), 0);
+    }
+    fs::create_directories(dir / "none");
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    int failures = 0;
+    auto open = [&](const std::string& url, const char* path) {
+        setenv("PATH", (dir / path).c_str(), 1);
+        App::OpenURL(url, [&] { ++failures; });
+        setenv("PATH", oldPath.c_str(), 1);
+        // The opener's end is reaped on a thread of its own.
+        const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int before = failures;
+        while (std::chrono::steady_clock::now() < giveUpAt) {
+            App::RunFailedOpens();
+            if (failures != before) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return failures - before;
+    };
+    EXPECT_EQ(open("file:///etc/passwd", "works"), 1) << "refused";
+    EXPECT_EQ(open("https://example.com/", "none"), 1) << "no opener on this machine";
+    EXPECT_EQ(open("https://example.com/", "fails"), 1) << "the opener found no browser";
+
+    setenv("PATH", (dir / "works").c_str(), 1);
+    App::OpenURL("https://example.com/", [&] { ++failures; });
+    setenv("PATH", oldPath.c_str(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    App::RunFailedOpens();
+    EXPECT_EQ(failures, 3) << "opened: nothing to report";
+    EXPECT_EQ(Log::CapturedErrors().size(), 3u);
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ protected:
     Image Frame() {
         engine.StepFrames(1);
         target.Bind();
-        renderer.DrawInterfacePass(engine.GetInterface(), W, H);
         Image img;
         EXPECT_TRUE(ReadFramebuffer(W, H, img));
         return img;

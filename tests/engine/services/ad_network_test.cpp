@@ -242,6 +242,42 @@ TEST(AdNetworkShows, ThePlayersCloseButtonIsOnTheScreenAndClosesTheAd) {
     EXPECT_EQ(n.h.World().Find("AdScreen"), nullptr);
 }
 
+// The phone's back key on the ad screen: it closes an ad once the ad may be closed, and never
+// skips a rewarded video that has not paid, even where its Skip button is offered.
+TEST(AdNetworkShows, TheBackKeyClosesAnAdThatMayBeClosedAndNeverSkipsAReward) {
+    Network n(eng::AdProfile{.closeAfter = 2, .videoLength = 5});
+    auto back = [&] {
+        n.h.PressKey("escape");
+        n.h.Step();
+        n.h.ReleaseKey("escape");
+        n.h.Step();
+    };
+    auto ad = n.LoadInterstitial();
+    ad->Show();
+    n.h.Step();
+    back();
+    EXPECT_TRUE(eng::AdSimulation::ShowingFormat().has_value()) << "no close offered yet";
+    n.h.StepSeconds(2);
+    back();
+    EXPECT_FALSE(eng::AdSimulation::ShowingFormat().has_value());
+
+    std::shared_ptr<eng::RewardedVideoAd> video;
+    eng::RewardedVideoAd::Load("unit", {}, [&](auto a, auto) { video = a; });
+    n.h.StepSeconds(1.1);
+    ASSERT_TRUE(video);
+    bool rewarded = false;
+    video->Show([&](eng::AdReward) { rewarded = true; });
+    n.h.StepSeconds(3);
+    ASSERT_TRUE(eng::AdSimulation::CanClose()) << "Skip is offered";
+    back();
+    EXPECT_TRUE(eng::AdSimulation::ShowingFormat().has_value()) << "the video keeps playing";
+    n.h.StepSeconds(2.1);
+    back();
+    EXPECT_FALSE(eng::AdSimulation::ShowingFormat().has_value());
+    n.h.Step(2);
+    EXPECT_TRUE(rewarded);
+}
+
 TEST(AdNetworkShows, AHeadlessRunClosesAdsByItself) {
     Network n(eng::AdProfile{.videoLength = 4});
     eng::Services::SetAutoRespond(std::nullopt);

@@ -1,12 +1,14 @@
 // The main menu's sound switches, settings page, store links and quit dialog, and the boot chain.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
+#include "engine/ui/Interface.h"
 #include "game/flow/MenuPageHandler.h"
 #include "game/flow/SavedKeys.h"
 #include "game/flow/StoreLinks.h"
@@ -67,6 +69,27 @@ TEST(MainMenu, StoreButtonsOpenTheirAddresses) {
     f.Tap("MoreGames");
     eng::App::SetUrlOpener({});
     EXPECT_EQ(opened, (std::vector<std::string>{links::AppStorePage, links::MakerStorePage}));
+}
+
+// Where no browser could be opened the two buttons did nothing visible at all.
+TEST(MainMenu, AStoreButtonThatCannotOpenItsPageSaysSoInOneLine) {
+    Flow f;
+    f.Start("MainMenu");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    // No desktop opener on this machine.
+    setenv("PATH", "/nonexistent", 1);
+    f.Tap("MoreGames");
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(eng::Toast::Current(), links::CouldNotOpen);
+    f.h.StepSeconds(eng::Toast::Seconds + 0.1);
+    EXPECT_EQ(eng::Toast::Current(), "") << "a short notice";
+
+    std::vector<std::string> opened;
+    eng::App::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    f.Tap("Rate");
+    eng::App::SetUrlOpener({});
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(eng::Toast::Current(), "") << "nothing to say when the page opens";
 }
 
 TEST(MainMenu, TheBackKeyTogglesTheQuitDialogAndTheSound) {

@@ -4,6 +4,7 @@ kickabout_test(game_flow_tests LABEL unit TIMEOUT 120 SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/selection_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/joystick_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/keyboard_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/flow_smoke_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_page_test.cpp)
 

@@ -45,6 +45,37 @@ TEST(PausePanel, HiddenAtStartAndFreezesTheGameAMomentAfterOpening) {
     EXPECT_GT(m.GameTime, clock) << "the clock runs again";
 }
 
+// On the desktop the match could not be paused from the keyboard or a pad at all.
+TEST(PausePanel, PAndTheGamepadsStartPressPauseAndResumeAsAFingerWould) {
+    test::MatchScreen s;
+    s.Load();
+    GameManager::SharedObject().IsGameReady = true;
+    auto press = [&](const char* key) {
+        s.h.PressKey(key);
+        s.h.Step();
+        s.h.ReleaseKey(key);
+        s.h.Step();
+    };
+    press("p");
+    ASSERT_TRUE(s.Shown(Panel));
+    s.h.StepSeconds(1);
+    ASSERT_EQ(eng::Time::TimeScale(), 0.0f);
+    // The back key does nothing in the match, paused or not.
+    press("escape");
+    EXPECT_TRUE(s.Shown(Panel));
+    EXPECT_EQ(s.Scene(), "MatchScene");
+    press("gamepad start");
+    EXPECT_FALSE(s.Shown(Panel));
+    EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+    press("gamepad start");
+    EXPECT_TRUE(s.Shown(Panel));
+    press("p");
+    EXPECT_FALSE(s.Shown(Panel));
+    press("escape");
+    EXPECT_FALSE(s.Shown(Panel));
+    EXPECT_EQ(s.Scene(), "MatchScene");
+}
+
 // A quick Resume used to be overtaken by the stop that the opening had scheduled, which froze
 // the game with no panel left to resume from.
 TEST(PausePanel, AResumeBeforeTheFreezeCallsTheFreezeOff) {
@@ -92,7 +123,11 @@ TEST(PauseButton, AfterAHalfHasEndedAsksForItsAdButOpensNoPanel) {
     ads.h.Step(2);
     EXPECT_GT(AdRequests(ads.h), before);
     EXPECT_TRUE(s.Shown(Panel));
+    // The ad comes over the panel, which answers again once the ad is closed.
+    ASSERT_TRUE(ads.StepUntilShowing(eng::AdFormat::Interstitial));
+    ads.CloseAd();
     s.Tap("Hud/PausePanel/Resume");
+    ASSERT_FALSE(s.Shown(Panel));
 
     s.EndHalf();
     ASSERT_TRUE(s.Shown("Canvas/HalfTimeDialog"));

@@ -37,6 +37,7 @@ namespace test {
 inline eng::AdProfile QuickProfile() { return eng::AdProfile{}; }
 
 struct AdsScene {
+    static constexpr int BackdropLayer = 900;
     Harness h;
     AdController* ads = nullptr;
     AdmobManager* manager = nullptr;
@@ -78,6 +79,8 @@ struct AdsScene {
         eng::GameObject& root = w.CreateObject("Ads");
         eng::GameObject& loading = w.CreateObject("AdLoading", &root);
         loading.AddComponent<eng::UIImage>();
+        // As the boot scene's backdrop: it takes every touch and key while it shows.
+        loading.AddComponent<eng::UIModal>().layer = BackdropLayer;
         loading.SetActive(false);
         eng::GameObject& status = w.CreateObject("AdStatus", &root);
         label = &status.AddComponent<eng::UIText>();

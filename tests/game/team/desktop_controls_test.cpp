@@ -94,6 +94,31 @@ INSTANTIATE_TEST_SUITE_P(DesktopControls, KeyPress,
                                            KeyCase{"left shift", &GameUIHandler::SprintBtnPressed, &GameUIHandler::SprintBtnObj},
                                            KeyCase{"gamepad y", &GameUIHandler::SprintBtnPressed, &GameUIHandler::SprintBtnObj}));
 
+// Sprint held through a goal, whose celebration hides the buttons, used to stay pressed after it.
+TEST(DesktopControls, AButtonHiddenUnderAHeldKeyLetsGoOnceAndSprintComesBackWithIt) {
+    TeamScene s({.desktopControls = true});
+    GameUIHandler& ui = *s.ui;
+    ui.SprintBtnObj->SetActive(true);
+    ui.PassBtnObj->SetActive(true);
+    s.h.PressKey("gamepad y");
+    s.h.PressKey("j");
+    s.h.Step();
+    ASSERT_TRUE(ui.SprintBtnPressed && ui.PassBtnPressed);
+    ui.SprintBtnObj->SetActive(false);
+    ui.PassBtnObj->SetActive(false);
+    s.h.Step();
+    EXPECT_FALSE(ui.SprintBtnPressed);
+    EXPECT_FALSE(ui.PassBtnPressed);
+    ui.SprintBtnObj->SetActive(true);
+    ui.PassBtnObj->SetActive(true);
+    s.h.Step();
+    EXPECT_TRUE(ui.SprintBtnPressed) << "the key still held sprints again";
+    EXPECT_FALSE(ui.PassBtnPressed) << "a pass is one press";
+    s.h.ReleaseKey("gamepad y");
+    s.h.Step();
+    EXPECT_FALSE(ui.SprintBtnPressed);
+}
+
 TEST(DesktopControls, SprintHeldBeforeItsButtonAppearsStartsWhenItDoes) {
     TeamScene s({.desktopControls = true});
     s.h.PressKey("left shift");
