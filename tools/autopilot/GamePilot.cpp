@@ -33,6 +33,8 @@ constexpr double ConsentShare = 0.7;
 // Videos asked for on one visit to the mode screen before the pilot gives the cup up for a quick
 // match (no video to be had: the network is down, or has nothing to show).
 constexpr int MaxVideoTries = 3;
+// After asking for a video a person waits this long for it before asking again (real seconds).
+constexpr double VideoPatience = 3.0;
 // What the Close button of a full-screen ad reads once it may be pressed without losing a reward.
 constexpr const char* CloseCaption = "Close";
 
@@ -96,12 +98,14 @@ std::string GamePilot::TextAt(const std::string& path) const {
     return t ? t->text : std::string();
 }
 
+bool GamePilot::Ready() const { return !fingerDown_ && eng::Time::RealTime() >= readUntil_; }
+
 bool GamePilot::Press(const std::string& path, const std::string& story) {
     const eng::GameObject* o = Shown(path);
     const eng::UIButton* button = o ? o->GetComponent<eng::UIButton>() : nullptr;
     if (!button) return false;
     Look(screen_ + ":" + path);
-    if (fingerDown_ || eng::Time::RealTime() < readUntil_) return false;
+    if (!Ready()) return false;
     const std::optional<eng::Vec2> at = TouchPointOn(*button, engine_.ScreenWidth(), engine_.ScreenHeight());
     if (!at) return false;
     fingerAt_ = *at;
@@ -257,12 +261,16 @@ void GamePilot::ModeScreen() {
     }
     // The cup's lock: the video offer stands over the cup's button while it is locked.
     if (Shown("WatchVideo")) {
-        if (videoTries_ >= MaxVideoTries) {
+        // Given up only once the last video asked for has had its chance.
+        if (videoTries_ >= MaxVideoTries && Ready()) {
             Say("no video to be had; picks a quick match instead");
             mode_ = Mode::QuickMatch;
             return;
         }
-        if (Press("WatchVideo", "watches a video to unlock the cup")) ++videoTries_;
+        if (videoTries_ < MaxVideoTries && Press("WatchVideo", "watches a video to unlock the cup")) {
+            ++videoTries_;
+            readUntil_ = std::max(readUntil_, eng::Time::RealTime() + VideoPatience);
+        }
         return;
     }
     if (videoTries_ > 0 && !unlockSeen_) {

@@ -79,6 +79,8 @@ private:
     // Taps the button on the object at `path` (a root name, then child names) once the pilot has
     // looked at it long enough and no finger is down; logs `story` when the finger goes down.
     bool Press(const std::string& path, const std::string& story);
+    // No finger is down and the pilot has done reading what is in front of it.
+    bool Ready() const;
     // The object at `path`, if active in the scene.
     eng::GameObject* Shown(const std::string& path) const;
     // The text of the label at `path`, or "".
