@@ -128,14 +128,15 @@ void GamePilot::BeforeFrame() {
     }
     const std::string scene = eng::Scenes::ActiveName();
     if (scene != screen_) EnterScene(scene);
-    if (scene == scenes::MatchScene || scene == scenes::KickOffScene) {
-        match_.BeforeFrame();
-        return;
-    }
-    if (!stallSaid_ && eng::Time::RealTime() - screenSince_ > StuckSeconds) {
+    // A match may take its time (a quick match waits for a goal); no other screen should.
+    if (scene != scenes::MatchScene && !stallSaid_ && eng::Time::RealTime() - screenSince_ > StuckSeconds) {
         stallSaid_ = true;
         ++stalls_;
         Say("stuck on " + scene + " for " + std::to_string(static_cast<int>(StuckSeconds)) + " s");
+    }
+    if (scene == scenes::MatchScene || scene == scenes::KickOffScene) {
+        match_.BeforeFrame();
+        return;
     }
     Menus(scene);
 }

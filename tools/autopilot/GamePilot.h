@@ -63,7 +63,7 @@ public:
     int Stalls() const { return stalls_; }
     const Autopilot& Match() const { return match_; }
 
-    // A menu screen that keeps the pilot this long (real seconds) is logged as a stall.
+    // A screen other than a match that keeps the pilot this long (real seconds) is a stall.
     static constexpr double StuckSeconds = 90.0;
 
 private:
