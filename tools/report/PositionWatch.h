@@ -9,11 +9,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 
 namespace eng {
+class GameObject;
+class Transform;
 class World;
-}
+}  // namespace eng
 
 class PositionWatch {
 public:
@@ -48,7 +51,19 @@ public:
     const Figures& Summary() const { return figures_; }
 
 private:
+    // A world pose handed down from parent to child.
+    struct Pose {
+        eng::Vec3 at;
+        eng::Quat turn;
+        eng::Vec3 scale;
+    };
+    void Walk(const eng::Transform& t, const Pose* parent);
+    void Check(const eng::GameObject& o, const eng::Vec3& at);
+
     Figures figures_;
+    // Within one sample: its time, and whether any object was out.
+    float now_ = 0;
+    bool sawBad_ = false;
     // Flagged objects by handle (slot and generation), so each counts once and a new object made
     // in a freed slot counts anew.
     std::unordered_set<uint64_t> flagged_;
