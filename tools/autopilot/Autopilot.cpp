@@ -244,7 +244,7 @@ void Autopilot::LiftTap() {
 void Autopilot::LetGo() {
     LiftTap();
     HoldSprint(false);
-    if (stick_.x != 0 || stick_.y != 0) engine_.GetInput().SetJoystick(names::Joystick, {});
+    engine_.GetInput().SetJoystick(names::Joystick, {});
     stick_ = {};
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Interface.h"
+#include "game/core/InitGame.h"
 #include "game/core/Tags.h"
 #include "game/flow/FlowScenes.h"
 #include "game/services/AdController.h"
@@ -128,8 +129,10 @@ void GamePilot::BeforeFrame() {
     }
     const std::string scene = eng::Scenes::ActiveName();
     if (scene != screen_) EnterScene(scene);
-    // A match may take its time (a quick match waits for a goal); no other screen should.
-    if (scene != scenes::MatchScene && !stallSaid_ && eng::Time::RealTime() - screenSince_ > StuckSeconds) {
+    // A match may take its time (a quick match waits for a goal), but not at its dialogs; no
+    // other screen should.
+    if (scene == scenes::MatchScene && !MatchDialogUp()) screenSince_ = eng::Time::RealTime();
+    if (!stallSaid_ && eng::Time::RealTime() - screenSince_ > StuckSeconds) {
         stallSaid_ = true;
         ++stalls_;
         Say("stuck on " + scene + " for " + std::to_string(static_cast<int>(StuckSeconds)) + " s");
@@ -139,6 +142,14 @@ void GamePilot::BeforeFrame() {
         return;
     }
     Menus(scene);
+}
+
+bool GamePilot::MatchDialogUp() const {
+    const InitGame* match = InitGame::Instance.Get();
+    if (!match) return false;
+    const eng::GameObject* half = match->halfTimeDialog.Get();
+    const eng::GameObject* end = match->matchEndDialog.Get();
+    return (half && half->ActiveInHierarchy()) || (end && end->ActiveInHierarchy());
 }
 
 bool GamePilot::Notice(const char* screen) {

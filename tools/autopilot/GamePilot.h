@@ -59,11 +59,11 @@ public:
     int CupsEnded() const { return cupsEnded_; }
     // Matches played to full time and left: through the full-time dialog, or by the cup ending.
     int MatchesFinished() const { return match_.Finishes() + cupsEnded_; }
-    // Times a screen other than a match held the pilot for StuckSeconds without a way on.
+    // Times a screen (a match only at its dialogs) held the pilot for StuckSeconds without a way on.
     int Stalls() const { return stalls_; }
     const Autopilot& Match() const { return match_; }
 
-    // A screen other than a match that keeps the pilot this long (real seconds) is a stall.
+    // A screen, or a match's dialog, that keeps the pilot this long (real seconds) is a stall.
     static constexpr double StuckSeconds = 90.0;
 
 private:
@@ -79,6 +79,8 @@ private:
     // Taps the button on the object at `path` (a root name, then child names) once the pilot has
     // looked at it long enough and no finger is down; logs `story` when the finger goes down.
     bool Press(const std::string& path, const std::string& story);
+    // The match's half-time or full-time dialog is on the screen.
+    bool MatchDialogUp() const;
     // No finger is down and the pilot has done reading what is in front of it.
     bool Ready() const;
     // The object at `path`, if active in the scene.
@@ -105,7 +107,8 @@ private:
     std::string sight_;
     std::string noticed_;
     double readUntil_ = 0;
-    // The scene in view, since when (real time), and whether its stall was logged.
+    // The scene in view, since when it has held the pilot (real time: since it came, or in a
+    // match since its dialog came), and whether its stall was logged.
     std::string screen_;
     double screenSince_ = 0;
     bool stallSaid_ = false;
