@@ -94,7 +94,15 @@ def main():
 
     started = time.monotonic()
     with tempfile.TemporaryDirectory() as work, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        results = list(pool.map(lambda s: soak(binary, s, args, work), range(1, args.runs + 1)))
+        futures = [pool.submit(soak, binary, s, args, work) for s in range(1, args.runs + 1)]
+        # Each run as it ends, on standard error, so a long soak shows how it goes.
+        for done in concurrent.futures.as_completed(futures):
+            r = done.result()
+            trouble = [what for what, bad in (("sanitizer report", r["sanitizer"]), ("flagged positions", r["positions"]),
+                                              ("stalled", r["stalls"])) if bad]
+            print(f"seed {r['seed']}: exit {r['code']} after {r['wall']:.0f} s" + (", " + ", ".join(trouble) if trouble else ""),
+                  file=sys.stderr, flush=True)
+        results = [f.result() for f in futures]
     wall = time.monotonic() - started
 
     print(f"{len(results)} runs from boot of {args.seconds:g} game seconds, {os.path.relpath(binary, ROOT)}, "
