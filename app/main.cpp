@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     cli.add_option("--prefs", opt.prefs, "Preference file to use instead of the one in the config folder (with --autoplay and no --prefs: none, the store lives in memory)");
     cli.add_option("--screenshot", opt.screenshot, "Render offscreen and write the frame at --seconds to this PNG");
     cli.add_option("--size", opt.size, "Window or screenshot size, WxH");
-    cli.add_flag("--report", opt.report, "Headless: watch the match and print its figures at the end");
+    cli.add_flag("--report", opt.report, "Headless: watch the run's matches (and every scene's objects for impossible positions) and print the figures at the end");
     cli.add_flag("--autoplay", opt.autoplay, "Let the autopilot play: from the boot scene (or any --scene) the whole game through its screens, again and again; with --scene MatchScene the user's side of that one match");
     cli.add_flag("--debug", opt.debug, "Show the joystick readouts in the match");
     cli.add_flag("--unlock-cup", opt.unlockCup, "Open the International Cup without watching a video (testing)");

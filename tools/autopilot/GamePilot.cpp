@@ -271,7 +271,7 @@ void GamePilot::ModeScreen() {
         Press("SingleMatch", "presses Single Match");
         return;
     }
-    // The cup's lock: the video offer stands over the cup's button while it is locked.
+    // The cup's lock: the video offer is shown under the cup's button while it is locked.
     if (Shown("WatchVideo")) {
         // Given up only once the last video asked for has had its chance.
         if (videoTries_ >= MaxVideoTries && Ready()) {

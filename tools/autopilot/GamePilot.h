@@ -5,7 +5,8 @@
 // it waits through an ad break, closes a full-screen ad once it offers its Close button, watches a
 // rewarded video to the end, and never taps where a banner lies over a button. Everything it does
 // is a touch on an on-screen button through the engine's input; it reads only what the screen
-// shows, plus which scene is up.
+// shows, plus which scene is up and which of its objects are the ad break's backdrop and the
+// match's dialogs.
 #pragma once
 
 #include <cstdint>
