@@ -17,9 +17,11 @@
 #include "engine/render/DesktopLoop.h"
 #include "engine/services/AdSimulation.h"
 #include "game/GameSetup.h"
+#include "game/core/Tags.h"
 #include "game/flow/GameSelectionHandler.h"
 #include "game/team/GameUIHandler.h"
 #include "tools/autopilot/Autopilot.h"
+#include "tools/autopilot/GamePilot.h"
 #include "tools/report/MatchReport.h"
 
 namespace {
@@ -74,17 +76,22 @@ int Run(const Options& opt, int width, int height) {
     }
     GameUIHandler::showDebug = opt.debug;
     GameSelectionHandler::isTournamentUnlocked = opt.unlockCup;
-    // The autopilot plays a match, so that is where it starts unless told otherwise.
-    std::string scene = !opt.scene.empty() ? opt.scene : opt.autoplay ? "MatchScene" : engine.GetScenes().BuildList().front();
+    const std::string scene = !opt.scene.empty() ? opt.scene : engine.GetScenes().BuildList().front();
     // A scene that cannot be started has already said why in the error log.
     if (!game::StartScene(engine, scene, error)) return 2;
 
     // Tools that play or watch the match attach here (engine.AddBeforeFrame / AddAfterFrame),
     // so they work the same in every kind of run below. They live until the run ends.
+    // Started on the match scene, the autopilot plays that one match; anywhere else it plays the
+    // whole game through its screens.
     std::unique_ptr<Autopilot> autopilot;
-    if (opt.autoplay) {
+    std::unique_ptr<GamePilot> gamePilot;
+    if (opt.autoplay && scene == scenes::MatchScene) {
         autopilot = std::make_unique<Autopilot>(engine, opt.seed);
         engine.AddBeforeFrame([pilot = autopilot.get()] { pilot->BeforeFrame(); });
+    } else if (opt.autoplay) {
+        gamePilot = std::make_unique<GamePilot>(engine, opt.seed);
+        engine.AddBeforeFrame([pilot = gamePilot.get()] { pilot->BeforeFrame(); });
     }
     std::unique_ptr<MatchReport> report;
     if (opt.report) {
@@ -130,8 +137,8 @@ int main(int argc, char** argv) {
     cli.add_option("--prefs", opt.prefs, "Preference file to use instead of the one in the config folder (with --autoplay and no --prefs: none, the store lives in memory)");
     cli.add_option("--screenshot", opt.screenshot, "Render offscreen and write the frame at --seconds to this PNG");
     cli.add_option("--size", opt.size, "Window or screenshot size, WxH");
-    cli.add_flag("--report", opt.report, "Headless: watch the match and print its figures at the end");
-    cli.add_flag("--autoplay", opt.autoplay, "Let the autopilot play the user's side (starts the match scene unless --scene)");
+    cli.add_flag("--report", opt.report, "Headless: watch the run's matches (and every scene's objects for impossible positions) and print the figures at the end");
+    cli.add_flag("--autoplay", opt.autoplay, "Let the autopilot play: from the boot scene (or any --scene) the whole game through its screens, again and again; with --scene MatchScene the user's side of that one match");
     cli.add_flag("--debug", opt.debug, "Show the joystick readouts in the match");
     cli.add_flag("--unlock-cup", opt.unlockCup, "Open the International Cup without watching a video (testing)");
     std::string adsProfile;

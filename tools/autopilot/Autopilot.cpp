@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -22,6 +23,7 @@
 #include "game/restarts/RestartLineup.h"
 #include "game/team/GameUIHandler.h"
 #include "game/team/PlayerPosition.h"
+#include "tools/autopilot/TouchPoint.h"
 
 using eng::GameObject;
 using eng::Vec2;
@@ -103,14 +105,6 @@ bool Autopilot::Shown(Button button) const {
     return b && b->ActiveInHierarchy() && b->GetComponent<eng::UIButton>();
 }
 
-namespace {
-// The centre of a button in touch coordinates (pixels, bottom-left origin).
-Vec2 TouchPoint(const eng::UIButton& b, int w, int h) {
-    const eng::Rect r = b.ScreenRect(w, h);
-    return {r.x + r.width / 2, static_cast<float>(h) - (r.y + r.height / 2)};
-}
-}  // namespace
-
 bool Autopilot::Tap(Button button) {
     if (!Shown(button)) return false;
     return TapButton(*ButtonObject(button)->GetComponent<eng::UIButton>());
@@ -118,7 +112,10 @@ bool Autopilot::Tap(Button button) {
 
 bool Autopilot::TapButton(const eng::UIButton& button) {
     if (tapFinger_ >= 0 || eng::Time::Now() - lastTap_ < TapInterval) return false;
-    tapAt_ = TouchPoint(button, engine_.ScreenWidth(), engine_.ScreenHeight());
+    // Nowhere to press it (something lies over all of it): try again later.
+    const std::optional<Vec2> at = TouchPointOn(button, engine_.ScreenWidth(), engine_.ScreenHeight());
+    if (!at) return false;
+    tapAt_ = *at;
     engine_.GetInput().FingerDown(TapFinger, tapAt_);
     tapFinger_ = TapFinger;
     lastTap_ = eng::Time::Now();
@@ -196,7 +193,7 @@ bool Autopilot::PressScreenButton() {
         screenReadUntil_ = -1;
         return false;
     }
-    if (button == pressedScreenButton_) return true;
+    if (pressedScreenButton_ == button) return true;
     const float now = eng::Time::Now();
     if (screenReadUntil_ < 0) screenReadUntil_ = now + Uniform(1.2f, 2.2f);
     if (now >= screenReadUntil_ && TapButton(*button)) {
@@ -210,7 +207,10 @@ bool Autopilot::PressScreenButton() {
 
 void Autopilot::HoldSprint(bool hold) {
     if (hold && !sprintHeld_ && Shown(Button::Sprint)) {
-        sprintAt_ = TouchPoint(*ButtonObject(Button::Sprint)->GetComponent<eng::UIButton>(), engine_.ScreenWidth(), engine_.ScreenHeight());
+        const std::optional<Vec2> at =
+            TouchPointOn(*ButtonObject(Button::Sprint)->GetComponent<eng::UIButton>(), engine_.ScreenWidth(), engine_.ScreenHeight());
+        if (!at) return;
+        sprintAt_ = *at;
         engine_.GetInput().FingerDown(SprintFinger, sprintAt_);
         sprintHeld_ = true;
     } else if (!hold && sprintHeld_) {
@@ -234,12 +234,23 @@ Vec2 Autopilot::StickFor(const Vec3& worldDirection) const {
     return {eng::Dot(d, right), eng::Dot(d, up)};
 }
 
-void Autopilot::BeforeFrame() {
-    // A tap lasts one frame: the finger that went down last frame lifts now.
+void Autopilot::LiftTap() {
     if (tapFinger_ >= 0) {
         engine_.GetInput().FingerUp(tapFinger_, tapAt_);
         tapFinger_ = -1;
     }
+}
+
+void Autopilot::LetGo() {
+    LiftTap();
+    HoldSprint(false);
+    engine_.GetInput().SetJoystick(names::Joystick, {});
+    stick_ = {};
+}
+
+void Autopilot::BeforeFrame() {
+    // A tap lasts one frame: the finger that went down last frame lifts now.
+    LiftTap();
     if (PressScreenButton()) {
         HoldSprint(false);
         return;
@@ -319,7 +330,7 @@ void Autopilot::Play(GameObject& ball) {
 
 Autopilot::Intent Autopilot::WithTheBall(const GameObject& me) {
     const Vec3 p = me.transform.Position();
-    if (lastHolder_ != &me) {
+    if (lastHolder_.Get() != &me) {
         lastHolder_ = &me;
         aimZ_ = Uniform(-PostZ, PostZ);
     }
@@ -392,7 +403,7 @@ Autopilot::Intent Autopilot::WithoutTheBall(const GameObject& me, const GameObje
     if (holder && !IsOpponent(*holder)) return intent;
     intent.run = true;
     if (holder) {
-        if (holder != chased_) {
+        if (chased_.Get() != holder) {
             chased_ = holder;
             chaseSprint_ = Uniform(0, 1) < ChaseSprintShare;
         }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Vec3.h"
 
 namespace eng {
@@ -26,6 +27,9 @@ public:
     // Before each frame: looks at the pitch as the last frame left it and queues this frame's
     // joystick value and touches.
     void BeforeFrame();
+    // Takes both thumbs off the screen and the stick back to rest, for a while that the match is
+    // not in view (an ad over it); BeforeFrame picks up again afterwards.
+    void LetGo();
 
     // Taps made so far, by button.
     int KickOffs() const { return kickOffs_; }
@@ -60,6 +64,8 @@ private:
     bool TapButton(const eng::UIButton& button);
     // A finger down at `touch` (pixels, bottom-left origin) now, up in the next frame.
     bool TapAt(eng::Vec2 touch);
+    // The tapping finger, if down since the last frame, goes up.
+    void LiftTap();
     // A throw-in or corner is pending: the user's own is taken as a person would (a look, for a
     // corner a slide round the ball so the kick goes into the pitch, then the restart's pass
     // button); the computer's is watched with the stick at rest. True while one is pending.
@@ -82,9 +88,9 @@ private:
     eng::Vec2 stick_;
     // Where the current carry aims within the goal mouth.
     float aimZ_ = 0;
-    const eng::GameObject* lastHolder_ = nullptr;
+    eng::Ref<eng::GameObject> lastHolder_;
     // The computer's carrier being chased, and whether this chase is at a sprint.
-    const eng::GameObject* chased_ = nullptr;
+    eng::Ref<eng::GameObject> chased_;
     bool chaseSprint_ = false;
     // Taps in flight (a finger that goes up next frame), by finger id.
     int tapFinger_ = -1;
@@ -100,9 +106,10 @@ private:
     int shots_ = 0;
     int tackles_ = 0;
     // When the current dialog or screen was first seen plus the time to read it, and the last
-    // screen button pressed, which is not pressed again while its screen goes.
+    // screen button pressed, which is not pressed again while its screen goes (a reference, not
+    // an address: the next match's button may be made where this one was).
     float screenReadUntil_ = -1;
-    const void* pressedScreenButton_ = nullptr;
+    eng::Ref<eng::UIButton> pressedScreenButton_;
     int secondHalves_ = 0;
     int kickOffScreens_ = 0;
     int finishes_ = 0;

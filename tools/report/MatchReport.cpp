@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
+#include "game/core/InitGame.h"
 #include "game/core/Tags.h"
 
 using eng::Vec3;
@@ -142,14 +143,19 @@ void MatchReport::AfterFrame() {
     BallScript* script = ball ? ball->GetComponent<BallScript>() : nullptr;
     const float dt = eng::Time::DeltaTime();
     const float now = eng::Time::Now();
-    const bool open = GameManager::SharedObject().IsGameReady;
+    // The ready switch lives in the shared match state, which outlasts the match: on the menus it
+    // may still read as it was left, so play is open only while a match is on.
+    const bool inMatch = InitGame::Instance.Get() != nullptr;
+    const bool open = inMatch && GameManager::SharedObject().IsGameReady;
 
     figures_.seconds += dt;
+    positions_.Sample(engine_.GetWorld(), now);
     stoppages_.Sample(engine_.GetWorld(), ball, now, dt);
     keepers_.Sample(engine_.GetWorld(), ball, now, dt);
     halves_.Sample(open, dt);
-    if (seenFrame_ && open != wasOpen_) (open ? figures_.restarts : figures_.stoppages) += 1;
+    if (seenFrame_ && inMatch && wasInMatch_ && open != wasOpen_) (open ? figures_.restarts : figures_.stoppages) += 1;
     wasOpen_ = open;
+    wasInMatch_ = inMatch;
     if (open) {
         figures_.openPlay += dt;
         ++openFrames_;
@@ -349,6 +355,7 @@ MatchReport::Figures MatchReport::Summary() const {
     f.lines = stoppages_.Summary();
     f.keepers = keepers_.Summary();
     f.halves = halves_.Halves();
+    f.positions = positions_.Summary();
 
     auto& w = f.warnings;
     if (f.openPlay < 1) w.push_back("play never started: no kick-off was taken");
@@ -358,6 +365,16 @@ MatchReport::Figures MatchReport::Summary() const {
     if (f.lines.ballOutsideFrames > 0)
         w.push_back("the ball left the stadium, first at (" + Fixed(f.lines.firstOutside.x) + ", " +
                     Fixed(f.lines.firstOutside.y) + ", " + Fixed(f.lines.firstOutside.z) + ")");
+    if (f.positions.objects > 0) {
+        std::string which;
+        for (const PositionWatch::Bad& b : f.positions.first)
+            which += (which.empty() ? "" : "; ") + b.object + " at (" + Fixed(b.at.x) + ", " + Fixed(b.at.y) + ", " +
+                     Fixed(b.at.z) + ") in " + b.scene + ", " + Fixed(b.time) + " s";
+        if (static_cast<size_t>(f.positions.objects) > f.positions.first.size()) which += "; ...";
+        w.push_back(std::to_string(f.positions.objects) + " objects had a position that is not a number or beyond " +
+                    Fixed(PositionWatch::WorldHalfExtent, 0) + " of the centre (" + std::to_string(f.positions.frames) +
+                    " frames): " + which);
+    }
     if (f.longestFreeBall > FreeBallSeconds)
         w.push_back("the ball lay free for " + Fixed(f.longestFreeBall) + " s at a stretch in open play");
     for (Side s : {Side::User, Side::Computer}) {
@@ -438,10 +455,13 @@ void MatchReport::Print(std::FILE* out) const {
     for (const HalfWatch::Half& half : f.halves) {
         char clock[16];
         std::snprintf(clock, sizeof clock, "%02d:%02d", half.clock / 60, half.clock % 60);
-        const char* end = !half.ended ? "not over" : half.firstHalf ? "half time" : "full time";
+        const char* end = !half.ended ? "not over" : half.firstHalf && !half.oneGoal ? "half time" : "full time";
         std::fprintf(out, "  %s half: %.1f s of open play; %s on %s, %d - %d\n", half.firstHalf ? "first" : "second", half.openPlay,
                      end, clock, half.userGoals, half.computerGoals);
     }
+    std::fprintf(out, "  farthest object %.1f from the centre (%s); %d objects out of the world or not a number\n",
+                 f.positions.farthest, f.positions.farthestObject.empty() ? "none" : f.positions.farthestObject.c_str(),
+                 f.positions.objects);
     std::fprintf(out, "  %-18s %-14s %10s %14s\n", "player", "tag", "ran", "longest still");
     for (const PlayerFigures& p : f.players)
         std::fprintf(out, "  %-18s %-14s %10.1f %14.1f\n", p.name.c_str(), p.tag.c_str(), p.distance, p.longestStill);
@@ -483,6 +503,8 @@ void MatchReport::Print(std::FILE* out) const {
     int halvesEnded = 0;
     for (const HalfWatch::Half& half : f.halves) halvesEnded += half.ended ? 1 : 0;
     std::fprintf(out, " halves=%zu halves_ended=%d", f.halves.size(), halvesEnded);
+    std::fprintf(out, " bad_positions=%d bad_position_frames=%d farthest=%.1f", f.positions.objects, f.positions.frames,
+                 f.positions.farthest);
     std::fprintf(out, " user_near=%.3f computer_near=%.3f crowded=%.3f stuck=%d warnings=%zu\n", f.userNearBall,
                  f.computerNearBall, f.crowdedShare, stuck, f.warnings.size());
 }

@@ -1,8 +1,10 @@
 // The match report: watches a running match frame by frame, from outside the rules, and sums up
 // possession, passes, shots, tackles and goal-line crossings per side, plus the signs of a broken
 // match (players that never move, players crowding the ball, a ball nobody fetches, a side that
-// never gets near goal). It survives scene loads (the second half) and reads only what a
-// spectator could see, plus who holds the ball.
+// never gets near goal), and any object of any scene whose position is not a number or has left
+// the world. It survives scene loads (the second half, and a whole game's menus and matches: it
+// holds every object by a checked reference and counts play only while a match is on), and reads
+// only what a spectator could see, plus who holds the ball.
 #pragma once
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "engine/math/Vec3.h"
 #include "tools/report/HalfWatch.h"
 #include "tools/report/KeeperWatch.h"
+#include "tools/report/PositionWatch.h"
 #include "tools/report/StoppageWatch.h"
 
 namespace eng {
@@ -93,6 +96,8 @@ public:
         KeeperWatch::Figures keepers;
         // Each half the match got to, in order: its open play, and its clock and score at its end.
         std::vector<HalfWatch::Half> halves;
+        // Objects whose position was not a number or outside the world, in any scene.
+        PositionWatch::Figures positions;
         // One line for everything that looks broken.
         std::vector<std::string> warnings;
     };
@@ -137,6 +142,7 @@ private:
     StoppageWatch stoppages_;
     KeeperWatch keepers_;
     HalfWatch halves_;
+    PositionWatch positions_;
     std::vector<Tracked> tracked_;
     Figures figures_;
     int crowdedFrames_ = 0;
@@ -151,6 +157,7 @@ private:
     Side lastHolderSide_ = Side::None;
     bool hadHolder_ = false;
     bool wasOpen_ = false;
+    bool wasInMatch_ = false;
     bool seenFrame_ = false;
     eng::Vec3 lastBall_;
     float freeSince_ = -1;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays many headless autopilot matches and sums up their match reports.
 
-Each match is `kickabout --autoplay --headless --report --seed N --seconds S`; the last line that
+Each match is `kickabout --autoplay --headless --report --scene MatchScene --seed N --seconds S`; the last line that
 starts with "report:" holds its figures as key=value pairs. This prints, for every key, the mean
 over the matches and the lowest and highest value, as a Markdown table, and how many matches
 raised each warning.
@@ -33,8 +33,8 @@ def play(binary, seed, seconds, prefs_dir):
     # A fresh preference file per match: the game saves to it, and a shared one would carry one
     # match's saves into the next and make the seeds unrepeatable.
     prefs = os.path.join(prefs_dir, f"seed{seed}.prefs")
-    run = subprocess.run([binary, "--autoplay", "--headless", "--report", "--seed", str(seed), "--seconds",
-                          str(seconds), "--prefs", prefs], capture_output=True, text=True, check=False)
+    run = subprocess.run([binary, "--autoplay", "--headless", "--report", "--scene", "MatchScene", "--seed", str(seed),
+                          "--seconds", str(seconds), "--prefs", prefs], capture_output=True, text=True, check=False)
     figures, warnings = None, []
     in_warnings = False
     for line in run.stdout.splitlines():
