@@ -133,11 +133,11 @@ TEST_F(ScreenPicture, AnInterstitialCoversTheRadarAndTheJoystick) {
     const eng::Image ad = Frame();
 
     // The Close button lies partly under where the radar is; the part that the radar covered is
-    // the button's own white now.
+    // the button's own white now (sampled above the caption, whose letters are dark).
     const eng::GameObject* close = ads.h.World().FindPath("AdScreen/Close");
     ASSERT_NE(close, nullptr);
     const Rect button = close->GetComponent<eng::UIButton>()->ScreenRect(W, H);
-    const Vec2 shared{std::max(button.x, radar.x) + 6, button.y + button.height / 2};
+    const Vec2 shared{std::max(button.x, radar.x) + 6, button.y + 8};
     ASSERT_TRUE(button.Contains(shared) && radar.Contains(shared)) << "the radar overlaps the Close button";
     const Color white = ad.GetPixel(static_cast<int>(shared.x), static_cast<int>(shared.y));
     EXPECT_GT(white.r, 0.95f);
