@@ -158,6 +158,28 @@ void AdConsent::LoadAndShowFormIfRequired(Done dismissed) {
     });
 }
 
+void AdConsent::ShowPrivacyOptionsForm(Done dismissed) {
+    ConsentState& c = C();
+    std::optional<ConsentFormError> error;
+    {
+        std::lock_guard lock(c.mutex);
+        if (c.form)
+            error = ConsentFormError{2, "The consent form is already on screen."};
+        else if (c.privacy != PrivacyOptionsRequirement::Required)
+            error = ConsentFormError{3, "Privacy options are not required here."};
+        else {
+            Form form;
+            form.dismissed = std::move(dismissed);
+            form.shownAt = Services::Now();
+            c.form = std::move(form);
+            return;
+        }
+    }
+    services::Raise(OnMainThread(), [dismissed = std::move(dismissed), error] {
+        if (dismissed) dismissed(error);
+    });
+}
+
 void AdConsent::Reset() {
     ConsentState& c = C();
     std::lock_guard lock(c.mutex);

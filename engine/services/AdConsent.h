@@ -47,6 +47,10 @@ public:
     // Shows the form if consent is required; `dismissed` is called once the user has answered, or
     // at once when no form was needed. Before a successful update it answers with an error.
     static void LoadAndShowFormIfRequired(Done dismissed);
+    // Shows the form again for a player who has already answered, so they can change their
+    // choice; only where privacy options are required (an error otherwise, or while a form shows).
+    // The new answer replaces the kept one.
+    static void ShowPrivacyOptionsForm(Done dismissed);
     // Forgets the kept answer (in memory and in its file); the next update starts afresh.
     static void Reset();
 

@@ -16,11 +16,19 @@ void ShowConsentForm::OnFirstFrame() {
 void ShowConsentForm::ShowPrivacyOptionsForm() {
     eng::Log::Write("Showing privacy options form.");
     const eng::Ref<ShowConsentForm> self(this);
-    eng::AdConsent::LoadAndShowFormIfRequired([self](std::optional<eng::ConsentFormError> error) {
+    auto dismissed = [self](std::optional<eng::ConsentFormError> error) {
         if (error) eng::Log::Error("Error showing privacy options form with error: " + error->message);
         ShowConsentForm* form = self.Get();
         if (!form) return;
         if (eng::UIButton* button = form->_privacyButton.Get())
             button->interactable = eng::AdConsent::PrivacyOptionsRequirementStatus() == eng::PrivacyOptionsRequirement::Required;
-    });
+    };
+    // A player who has not answered yet gets the consent form. One who has answered would get
+    // nothing from that request, although the button is offered exactly to change the answer, so
+    // they get the same form through the privacy-options request, which shows it whatever they chose.
+    if (eng::AdConsent::Status() == eng::ConsentStatus::Obtained &&
+        eng::AdConsent::PrivacyOptionsRequirementStatus() == eng::PrivacyOptionsRequirement::Required)
+        eng::AdConsent::ShowPrivacyOptionsForm(std::move(dismissed));
+    else
+        eng::AdConsent::LoadAndShowFormIfRequired(std::move(dismissed));
 }

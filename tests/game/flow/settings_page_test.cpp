@@ -42,6 +42,15 @@ TEST(SettingsPage, WherePrivacyOptionsAreRequiredThePrivacyButtonShowsTheConsent
     eng::AdConsent::Answer(true);
     f.h.Step(2);
     EXPECT_TRUE(PrivacyButton(f).interactable) << "still required after the answer";
+
+    // The player changes their mind: the same button brings the form back, and the new answer is kept.
+    f.Tap("SettingsPage/Privacy");
+    ASSERT_TRUE(eng::AdConsent::FormShowing()) << "an answered player can change the choice";
+    eng::AdConsent::Answer(false);
+    f.h.Step(2);
+    EXPECT_EQ(eng::AdConsent::StoredChoice(), std::optional<bool>(false));
+    EXPECT_TRUE(PrivacyButton(f).interactable);
+    EXPECT_TRUE(f.h.Errors().empty());
 }
 
 TEST(SettingsPage, WherePrivacyOptionsAreNotRequiredThePrivacyButtonIsGreyedOutUntilTheyAre) {

@@ -228,6 +228,12 @@ TEST(PrivacyButton, KeepsTheSceneStateUntilItsFirstFormIsDismissedThenFollowsThe
     EXPECT_TRUE(s.h.Logged("Showing privacy options form."));
     EXPECT_FALSE(button->interactable) << "until the form is dismissed";
     s.h.Step(2);
-    EXPECT_FALSE(eng::AdConsent::FormShowing()) << "consent was obtained and is not reset here";
+    // Consent was obtained and is not reset: the form comes back so the choice can be changed,
+    // and the kept answer stands until the player gives another.
+    ASSERT_TRUE(eng::AdConsent::FormShowing());
+    EXPECT_EQ(eng::AdConsent::Status(), eng::ConsentStatus::Obtained);
+    EXPECT_FALSE(button->interactable) << "until the form is dismissed";
+    eng::AdConsent::Answer(true);
+    s.h.Step(2);
     EXPECT_TRUE(button->interactable) << "privacy options are required in the debug geography";
 }
