@@ -60,16 +60,20 @@ std::string Cut(std::string_view s) {
 
 std::string Quote(std::string_view s) { return Json(Cut(s)).dump(); }
 
-// A path as messages show it, each over-long part cut.
+// A path as messages show it: each over-long part cut, and control characters (a prefab name
+// may hold a line break) as '?', so that the message stays one line.
 std::string Shown(std::string_view path) {
     std::string out;
     for (size_t start = 0;;) {
         const size_t slash = path.find('/', start);
         out += Cut(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
-        if (slash == std::string_view::npos) return out;
+        if (slash == std::string_view::npos) break;
         out += '/';
         start = slash + 1;
     }
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
 }
 
 constexpr const char* NoSuchFile = "no such file";

@@ -197,6 +197,8 @@ const BadCase BadCases[] = {
     {"PrefabNameTooLongForAFile", {{"scenes/Bad.json", R"({"objects": [{"prefab": ")" + LongName + R"("}]})"}},
      "$/scenes/Bad.json: object \"" + LongNameShown + "\": no prefab \"" + LongNameShown + "\" ($/prefabs/" +
          LongNameShown + ": cannot be looked up (File name too long))"},
+    {"PrefabNameWithALineBreak", {{"scenes/Bad.json", R"({"objects": [{"prefab": "Goal\nNet"}]})"}},
+     "$/scenes/Bad.json: object \"Goal\\nNet\": no prefab \"Goal\\nNet\" (no file $/prefabs/Goal?Net.json)"},
     {"PrefabCycle",
      {{"scenes/Bad.json", R"({"objects": [{"prefab": "A"}]})"},
       {"prefabs/A.json", R"({"name": "A", "children": [{"prefab": "B"}]})"},
