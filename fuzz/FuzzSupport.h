@@ -44,7 +44,7 @@ inline void WriteFile(const fs::path& path, const uint8_t* data, size_t size) {
     }
 }
 
-// A refused file must say why in one line that names the file it is about.
+// A refused file must say why in one line that names the file it is about (or its folder).
 inline void CheckRefusal(std::string_view message, std::string_view fileMentioned) {
     if (message.empty() || message.find('\n') != std::string_view::npos ||
         message.find(fileMentioned) == std::string_view::npos) {

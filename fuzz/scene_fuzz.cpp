@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     std::unique_ptr<eng::SceneAsset> scene = game.provider("FuzzInput", error);
     if (!scene) {
-        fuzz::CheckRefusal(error, ".json");
+        fuzz::CheckRefusal(error, game.dir.string());
         return 0;
     }
     eng::Scheduler scheduler;

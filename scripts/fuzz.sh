@@ -57,7 +57,8 @@ for i in "${!targets[@]}"; do
   else
     failed=1
     echo "fuzz $t: FOUND A FAULT; see build/fuzz/logs/$t.log and build/fuzz/findings/$t/" >&2
-    grep -m1 -E "ERROR: |runtime error|Assertion|kickabout fuzz:|deadly signal|timeout" "build/fuzz/logs/$t.log" >&2 || true
+    # The line that says what went wrong, before libFuzzer's own summary of it.
+    grep -m1 -E "what\(\)|runtime error|Sanitizer: |Assertion|kickabout fuzz:|ERROR: libFuzzer" "build/fuzz/logs/$t.log" >&2 || true
   fi
 done
 exit "$failed"
