@@ -192,9 +192,11 @@ private:
         int height = 0;
         uint64_t points = 0;
         if (s.size > 0) {
-            // Contour count and bounding box.
+            // Contour count and bounding box; the baker sizes the glyph's bitmap from the box.
             r_.Need(s, 0, 10);
             const int contours = r_.S16(s, 0);
+            if (r_.S16(s, 2) > r_.S16(s, 6) || r_.S16(s, 4) > r_.S16(s, 8))
+                Fail(GlyphName(g) + " has a bounding box that ends before it starts");
             if (contours > 0) {
                 points = SimpleGlyph(s, static_cast<uint32_t>(contours));
             } else if (contours < 0) {

@@ -93,6 +93,11 @@ const Damage Damages[] = {
      [](const Bytes& b) { return "glyph " + std::to_string(FirstGlyph(b, true)) + " is made of itself"; }},
     {"ContourCountGarbled", [](Bytes& b) { Put16(b, GlyphAt(b, FirstGlyph(b, false)), 0x7FFF); },
      [](const Bytes& b) { return "glyph " + std::to_string(FirstGlyph(b, false)) + " has contours out of order"; }},
+    // The baker sizes a glyph's bitmap from its box, and an inverted one gives a negative size.
+    {"BoundingBoxInsideOut", [](Bytes& b) { Put16(b, GlyphAt(b, FirstGlyph(b, false)) + 2, 0x7FFF); },
+     [](const Bytes& b) {
+         return "glyph " + std::to_string(FirstGlyph(b, false)) + " has a bounding box that ends before it starts";
+     }},
     {"NoHorizontalMetrics", [](Bytes& b) { Put16(b, Table(b, "hhea") + 34, 0); },
      Says("table \"hhea\" lists no horizontal metrics")},
     {"CharacterMapEmptied", [](Bytes& b) { Put16(b, Table(b, "cmap") + 2, 0); },
@@ -147,6 +152,10 @@ TEST_P(DamagedFontTest, IsRefusedWithOneLineAndDrawsNoText) {
     EXPECT_EQ(error, "the font " + (dir / "DejaVuSans.ttf").string() + " is damaged (" + GetParam().fault(original) + ")");
     EXPECT_FALSE(fonts.IsLoaded());
     ExpectNoText(fonts);
+    // Nor does the baker itself take it.
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    EXPECT_FALSE(BakeAtlasInMemory(damaged, 24, pixels, width, height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, DamagedFontTest, testing::ValuesIn(Damages),
@@ -164,6 +173,10 @@ TEST_F(FontTest, TheSystemFacesAreAccepted) {
     Log::EndCapture();
     EXPECT_TRUE(fonts.IsLoaded());
     EXPECT_TRUE(Log::CapturedErrors().empty());
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(BakeAtlasInMemory(original, 24, pixels, width, height));
+    EXPECT_EQ(pixels.size(), static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
 TEST_F(FontTest, ADamagedBoldFaceFallsBackToTheRegularOneWithOneLine) {
