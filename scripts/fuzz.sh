@@ -22,8 +22,13 @@ targets=("$@")
 cmake --preset fuzz >/dev/null
 cmake --build build/fuzz -j"${KICKABOUT_JOBS:-6}" --target fuzz_targets
 
-# A memory-backed scratch folder when there is one: every input is written to a file first.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# The targets write every input to a file first: a scratch folder in memory when there is one,
+# removed at the end with whatever a crashed target left in it.
+base=${TMPDIR:-/tmp}
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then base=/dev/shm; fi
+scratch=$(mktemp -d "$base/kickabout-fuzz-run-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
