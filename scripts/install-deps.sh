@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fontconfig
   libegl-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0 xvfb xauth
   time
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -10,6 +10,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontCheck.h"
 
 namespace eng {
 
@@ -57,7 +61,51 @@ int BakeSize(float px) {
     return std::min(((p + 2) / 4) * 4, 256);
 }
 
+// Packs every glyph of kRanges at `px` into one-channel `pixels` of w × h, starting from a guess
+// from the glyph count and doubling until everything fits.
+bool PackAtlas(const unsigned char* font, int px, std::vector<stbtt_packedchar>& chars,
+               std::vector<unsigned char>& pixels, int& w, int& h) {
+    const int n = TotalGlyphs();
+    chars.assign(static_cast<size_t>(n), stbtt_packedchar{});
+    const double area = static_cast<double>(n) * (px + 2) * (px + 2) * 0.55;
+    int side = 64;
+    while (static_cast<double>(side) * side < area) side *= 2;
+    w = side;
+    h = side;
+    for (;;) {
+        pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+        stbtt_pack_context ctx;
+        if (!stbtt_PackBegin(&ctx, pixels.data(), w, h, 0, 1, nullptr)) return false;
+        // One range per call: the packer lends a range's code points that the font lacks the
+        // box of the first one it met, found by its index in that range, and a later range of
+        // the same call would read that index in its own, shorter, array.
+        bool ok = true;
+        int base = 0;
+        for (const CodeRange& r : kRanges) {
+            stbtt_pack_range range{};
+            range.font_size = static_cast<float>(px);
+            range.first_unicode_codepoint_in_range = static_cast<int>(r.first);
+            range.num_chars = r.count;
+            range.chardata_for_range = &chars[static_cast<size_t>(base)];
+            base += r.count;
+            ok = ok && stbtt_PackFontRanges(&ctx, font, 0, &range, 1) != 0;
+        }
+        stbtt_PackEnd(&ctx);
+        if (ok) return true;
+        if (h >= 4096) return false;
+        if (h == w) h *= 2;
+        else w *= 2;
+    }
+}
+
 }  // namespace
+
+bool BakeAtlasInMemory(std::span<const unsigned char> font, int pixelSize, std::vector<unsigned char>& pixels,
+                       int& width, int& height) {
+    if (FontFault(font)) return false;
+    std::vector<stbtt_packedchar> chars;
+    return PackAtlas(font.data(), BakeSize(static_cast<float>(pixelSize)), chars, pixels, width, height);
+}
 
 std::vector<char32_t> DecodeUtf8(std::string_view s) {
     std::vector<char32_t> out;
@@ -141,35 +189,9 @@ struct FontCache::Impl {
     }
 
     static bool Bake(Face& face, int px, Atlas& a) {
-        const int n = TotalGlyphs();
-        a.chars.assign(static_cast<size_t>(n), stbtt_packedchar{});
-        // A first guess from the glyph count, doubled until everything fits.
-        const double area = static_cast<double>(n) * (px + 2) * (px + 2) * 0.55;
-        int side = 64;
-        while (static_cast<double>(side) * side < area) side *= 2;
-        int w = side, h = side;
+        int w = 0, h = 0;
         std::vector<unsigned char> pixels;
-        for (;;) {
-            pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-            stbtt_pack_context ctx;
-            if (!stbtt_PackBegin(&ctx, pixels.data(), w, h, 0, 1, nullptr)) return false;
-            stbtt_pack_range ranges[std::size(kRanges)];
-            int base = 0;
-            for (size_t i = 0; i < std::size(kRanges); ++i) {
-                ranges[i] = {};
-                ranges[i].font_size = static_cast<float>(px);
-                ranges[i].first_unicode_codepoint_in_range = static_cast<int>(kRanges[i].first);
-                ranges[i].num_chars = kRanges[i].count;
-                ranges[i].chardata_for_range = &a.chars[static_cast<size_t>(base)];
-                base += kRanges[i].count;
-            }
-            const int ok = stbtt_PackFontRanges(&ctx, face.data.data(), 0, ranges, static_cast<int>(std::size(kRanges)));
-            stbtt_PackEnd(&ctx);
-            if (ok) break;
-            if (h >= 4096) return false;
-            if (h == w) h *= 2;
-            else w *= 2;
-        }
+        if (!PackAtlas(face.data.data(), px, a.chars, pixels, w, h)) return false;
         int ascent = 0, descent = 0, lineGap = 0;
         stbtt_GetFontVMetrics(&face.info, &ascent, &descent, &lineGap);
         a.scale = stbtt_ScaleForPixelHeight(&face.info, static_cast<float>(px));
@@ -208,12 +230,29 @@ bool FontCache::Load(std::string& error) {
     for (int i = 0; i < 2; ++i) {
         Impl::Face& f = impl_->faces[i];
         const std::string path = dir + "/" + files[i];
-        f.loaded = ReadFile(path, f.data) &&
-                   stbtt_InitFont(&f.info, f.data.data(), stbtt_GetFontOffsetForIndex(f.data.data(), 0)) != 0;
-        if (!f.loaded && i == 0) {
-            error = "cannot read the font " + path + " (set KICKABOUT_FONT_DIR to a folder holding " + files[0] + ")";
-            return false;
+        f.loaded = false;
+        if (!ReadFile(path, f.data)) {
+            if (i == 0) {
+                error = "cannot read the font " + path + " (set KICKABOUT_FONT_DIR to a folder holding " + files[0] + ")";
+                return false;
+            }
+            continue;
         }
+        // The baker trusts the file completely, so a damaged one is refused before it sees it.
+        std::optional<std::string> fault = FontFault(f.data);
+        if (!fault && stbtt_InitFont(&f.info, f.data.data(), 0) == 0) fault = "the font's tables cannot be read";
+        if (fault) {
+            f.data.clear();
+            const std::string line = "the font " + path + " is damaged (" + *fault + ")";
+            if (i == 0) {
+                error = line;
+                return false;
+            }
+            // As for a missing bold face, bold text then uses the regular one.
+            Log::Error("Renderer: " + line + "; bold text uses the regular face");
+            continue;
+        }
+        f.loaded = true;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Bakes the atlas the cache would make of `font` (a whole font file) for text of `pixelSize`,
+// into one-channel pixels of width × height, without GL: for checking the baker itself. False if
+// the font is damaged (see FontFault) or the glyphs do not fit the largest atlas.
+bool BakeAtlasInMemory(std::span<const unsigned char> font, int pixelSize, std::vector<unsigned char>& pixels,
+                       int& width, int& height);
 
 // The code points of a UTF-8 string; malformed bytes come out as U+FFFD.
 std::vector<char32_t> DecodeUtf8(std::string_view text);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/JsonScan.h"
 #include "engine/scene/SceneData.h"
 
 namespace eng {
@@ -42,7 +44,49 @@ struct LoadError {
 
 [[noreturn]] void Fail(std::string message) { throw LoadError{std::move(message)}; }
 
-std::string Quote(std::string_view s) { return Json(std::string(s)).dump(); }
+// A name longer than any file name the system takes (a scene or prefab name can be one) is cut
+// to its first ShownNamePrefix bytes in messages, which keeps them readable and hides nothing a
+// real file could be called.
+constexpr size_t LongestWholeName = 255;
+constexpr size_t ShownNamePrefix = 40;
+
+std::string Cut(std::string_view s) {
+    if (s.size() <= LongestWholeName) return std::string(s);
+    // Between two UTF-8 sequences, so that the cut name still quotes as JSON.
+    size_t n = ShownNamePrefix;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return std::string(s.substr(0, n)) + "...";
+}
+
+std::string Quote(std::string_view s) { return Json(Cut(s)).dump(); }
+
+// A path as messages show it: each over-long part cut, and control characters (a prefab name
+// may hold a line break) as '?', so that the message stays one line.
+std::string Shown(std::string_view path) {
+    std::string out;
+    for (size_t start = 0;;) {
+        const size_t slash = path.find('/', start);
+        out += Cut(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) break;
+        out += '/';
+        start = slash + 1;
+    }
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
+}
+
+constexpr const char* NoSuchFile = "no such file";
+
+// Why `file` cannot be read, or nothing when it is there. The system may refuse even to look a
+// name up (one longer than a file name may be, a folder it may not enter); that is the file's
+// fault like a missing one, not an exception from deep inside the library.
+std::optional<std::string> Unreadable(const std::string& file) {
+    std::error_code ec;
+    if (fs::exists(file, ec)) return std::nullopt;
+    if (ec) return "cannot be looked up (" + ec.message() + ")";
+    return NoSuchFile;
+}
 
 // How a wrong value reads in a message: as written, shortened if long.
 std::string Describe(const Json& j) {
@@ -73,7 +117,7 @@ struct Where {
         return w;
     }
     [[noreturn]] void Fail(std::string_view what) const {
-        std::string m = file + ": ";
+        std::string m = Shown(file) + ": ";
         for (size_t i = 0; i < parts.size(); ++i) m += (i ? ", " : "") + parts[i];
         if (!parts.empty()) m += ": ";
         m += what;
@@ -95,11 +139,15 @@ void CheckKeys(const Json& object, const std::vector<std::string>& allowed, cons
 // Parses a whole file. Keys repeated within one object are refused: the parser would silently
 // keep one of them, and a hand-edited scene that sets "active" twice is a mistake either way.
 Json ParseFile(const std::string& file) {
-    if (!fs::exists(file)) Fail(file + ": no such file");
+    if (auto why = Unreadable(file)) Fail(Shown(file) + ": " + *why);
     std::ifstream in(file, std::ios::binary);
-    if (!in) Fail(file + ": cannot be opened");
+    if (!in) Fail(Shown(file) + ": cannot be opened");
     std::stringstream text;
     text << in.rdbuf();
+    // Before the reader builds a tree that something later would walk off the end of the stack.
+    if (auto fault = scene::ScanJsonText(text.view()))
+        Fail(Shown(file) + ": at line " + std::to_string(fault->line) + ", column " + std::to_string(fault->column) +
+             ": " + fault->what);
 
     std::vector<std::set<std::string>> openObjects;
     Json::parser_callback_t noteKeys = [&](int, Json::parse_event_t event, Json& parsed) {
@@ -108,7 +156,7 @@ Json ParseFile(const std::string& file) {
             case Json::parse_event_t::object_end: openObjects.pop_back(); break;
             case Json::parse_event_t::key:
                 if (!openObjects.back().insert(parsed.get<std::string>()).second)
-                    Fail(file + ": key " + Quote(parsed.get<std::string>()) + " appears twice in one object");
+                    Fail(Shown(file) + ": key " + Quote(parsed.get<std::string>()) + " appears twice in one object");
                 break;
             default: break;
         }
@@ -121,7 +169,7 @@ Json ParseFile(const std::string& file) {
         // C: ..."; keep everything after the tag.
         std::string what = e.what();
         size_t tagEnd = what.find("] ");
-        Fail(file + ": " + (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)));
+        Fail(Shown(file) + ": " + (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2)));
     }
 }
 
@@ -326,7 +374,7 @@ public:
 
     scene::SceneData Prefab(std::string_view name) {
         Where top{AssetFile(dir_, "prefabs", name), {}};
-        if (!fs::exists(top.file)) top.Fail("no such file");
+        if (auto why = Unreadable(top.file)) top.Fail(*why);
         return LoadPrefab(std::string(name), top).data;
     }
 
@@ -473,7 +521,9 @@ private:
 
         FileCtx ctx;
         ctx.file = AssetFile(dir_, "prefabs", name);
-        if (!fs::exists(ctx.file)) usedAt.Fail("no prefab " + Quote(name) + " (no file " + ctx.file + ")");
+        if (auto why = Unreadable(ctx.file))
+            usedAt.Fail("no prefab " + Quote(name) + " (" +
+                        (*why == NoSuchFile ? "no file " + Shown(ctx.file) : Shown(ctx.file) + ": " + *why) + ")");
         Json root = ParseFile(ctx.file);
         chain_.push_back(name);
         Structure(root, ctx, -1, "");
@@ -679,7 +729,9 @@ std::optional<std::vector<std::string>> LoadBuildList(const std::string& assetsD
             if (std::find(names.begin(), names.end(), name) != names.end())
                 w.Index(i).Fail("scene " + Quote(name) + " is listed twice");
             const std::string file = AssetFile(assetsDir, "scenes", name);
-            if (!fs::exists(file)) w.Index(i).Fail("scene " + Quote(name) + " has no file " + file);
+            if (auto why = Unreadable(file))
+                w.Index(i).Fail("scene " + Quote(name) +
+                                (*why == NoSuchFile ? " has no file " + Shown(file) : ": " + Shown(file) + ": " + *why));
             names.push_back(std::move(name));
         }
     });
@@ -688,15 +740,24 @@ std::optional<std::vector<std::string>> LoadBuildList(const std::string& assetsD
 }
 
 bool LoadClipSets(const std::string& assetsDir, std::string& error) {
-    if (!fs::is_directory(assetsDir)) {
-        error = assetsDir + ": no such asset folder";
+    std::error_code ec;
+    if (!fs::is_directory(assetsDir, ec)) {
+        error = Shown(assetsDir) + ": no such asset folder";
         return false;
     }
     const fs::path folder = fs::path(assetsDir) / "animation";
-    if (!fs::is_directory(folder)) return true;
+    if (!fs::is_directory(folder, ec)) {
+        if (!ec) return true;
+        error = Shown(folder.string()) + ": cannot be looked up (" + ec.message() + ")";
+        return false;
+    }
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path().string());
+    if (ec) {
+        error = Shown(folder.string()) + ": cannot be listed (" + ec.message() + ")";
+        return false;
+    }
     std::sort(files.begin(), files.end());
 
     // Every file is checked before the library changes, so a bad file leaves it as it was.

@@ -2,6 +2,7 @@
 kickabout_test(render_tests LABEL unit SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Camera_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraFollow_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Font_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mesh_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VirtualJoystick_test.cpp)
 

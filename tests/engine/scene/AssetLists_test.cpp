@@ -49,6 +49,7 @@ TEST_F(AssetListTest, BadClipFileDefinesNothing) {
         {R"({"sets": {"zz": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]}})",
          "$: set \"zz\", clip \"a\": defined twice"},
         {R"({"sets": {"zz": [{"length": 1}]}})", "$: set \"zz\", clip 0: missing \"name\""},
+        {R"({"sets": {"zz": [{"name": "a", "length": 1e999}]}})", "$: at line 1, column 42: the number 1e999 is out of range"},
         {R"({"sets": {"first": []}})", "$: set \"first\": already defined in " + (dir / "animation/a.json").string()},
     };
     Write("animation/a.json", R"({"sets": {"first": [{"name": "x", "length": 1}]}})");

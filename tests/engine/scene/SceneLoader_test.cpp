@@ -1,6 +1,7 @@
 // Scene files: a good one arrives whole before any hook runs; a bad one is refused with one
 // message and leaves the running scene alone; loads happen at the end of the frame.
 #include "engine/core/Log.h"
+#include "engine/scene/JsonScan.h"
 #include "engine/scene/SceneFixture.h"
 
 namespace eng::test {
@@ -119,11 +120,32 @@ std::string Ball(const std::string& recorderFields) {
     return R"({"objects": [{"name": "Ball", "components": [{"type": "Recorder", )" + recorderFields + "}]}]}";
 }
 
+// Objects `levels` deep, each in the one before, one per line.
+std::string NestedChildren(int levels) {
+    std::string text = "{\"objects\": [\n";
+    for (int i = 0; i < levels; ++i) text += "{\"name\": \"a\", \"children\": [\n";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+
+const std::string LongName(5000, 'a');
+const std::string LongNameShown = std::string(40, 'a') + "...";
+
 const BadCase BadCases[] = {
     {"ParseError", {{"scenes/Bad.json", "{\"objects\": [\n  {\"name\": \"A\",}\n]}"}},
      "$/scenes/Bad.json: parse error at line 2, column 16: syntax error while parsing object key - unexpected '}'; "
      "expected string literal"},
     {"MissingFile", {}, "$/scenes/Bad.json: no such file"},
+    {"NumberOutOfRange", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "position": [1e999, 0, 0]}]})"}},
+     "$/scenes/Bad.json: at line 1, column 44: the number 1e999 is out of range"},
+    // The bracket one level too deep: an object's children add two levels (the list, the object).
+    {"ChildrenTooDeep", {{"scenes/Bad.json", NestedChildren(10000)}},
+     "$/scenes/Bad.json: at line " + std::to_string(scene::MaxNesting / 2 + 1) +
+         ", column 1: lists and objects nest more than " + std::to_string(scene::MaxNesting) +
+         " deep (the most a file may nest)"},
+    {"ListsTooDeep", {{"scenes/Bad.json", "{\"objects\": " + std::string(100000, '[') + std::string(100000, ']') + "}"}},
+     "$/scenes/Bad.json: at line 1, column " + std::to_string(12 + scene::MaxNesting) +
+         ": lists and objects nest more than " + std::to_string(scene::MaxNesting) + " deep (the most a file may nest)"},
     {"RepeatedKey", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "active": true, "active": false}]})"}},
      "$/scenes/Bad.json: key \"active\" appears twice in one object"},
     {"UnknownTopLevelKey", {{"scenes/Bad.json", R"({"objects": [], "things": []})"}},
@@ -177,6 +199,11 @@ const BadCase BadCases[] = {
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"onFire\"[0]: object \"Ball\" has no Target"},
     {"MissingPrefab", {{"scenes/Bad.json", R"({"objects": [{"prefab": "Nope"}]})"}},
      "$/scenes/Bad.json: object \"Nope\": no prefab \"Nope\" (no file $/prefabs/Nope.json)"},
+    {"PrefabNameTooLongForAFile", {{"scenes/Bad.json", R"({"objects": [{"prefab": ")" + LongName + R"("}]})"}},
+     "$/scenes/Bad.json: object \"" + LongNameShown + "\": no prefab \"" + LongNameShown + "\" ($/prefabs/" +
+         LongNameShown + ": cannot be looked up (File name too long))"},
+    {"PrefabNameWithALineBreak", {{"scenes/Bad.json", R"({"objects": [{"prefab": "Goal\nNet"}]})"}},
+     "$/scenes/Bad.json: object \"Goal\\nNet\": no prefab \"Goal\\nNet\" (no file $/prefabs/Goal?Net.json)"},
     {"PrefabCycle",
      {{"scenes/Bad.json", R"({"objects": [{"prefab": "A"}]})"},
       {"prefabs/A.json", R"({"name": "A", "children": [{"prefab": "B"}]})"},
@@ -223,6 +250,15 @@ TEST_P(BadSceneTest, RefusedWithOneMessageAndTheRunningSceneKept) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadSceneTest, testing::ValuesIn(BadCases),
                          [](const testing::TestParamInfo<BadCase>& c) { return std::string(c.param.name); });
+
+TEST_F(SceneTest, SceneNameTooLongForAFileIsRefusedWithOneMessage) {
+    Log::ClearCaptured();
+    Log::BeginCapture();
+    EXPECT_FALSE(engine.GetScenes().LoadNow(LongName, GetWorld()));
+    Log::EndCapture();
+    const std::string expected = dir.path + "/scenes/" + LongNameShown + ": cannot be looked up (File name too long)";
+    EXPECT_EQ(Log::CapturedErrors(), std::vector<std::string>{expected});
+}
 
 // --- loads during a frame ------------------------------------------------------------------
 
