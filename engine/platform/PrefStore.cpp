@@ -364,6 +364,8 @@ bool PrefStore::Open(const std::string& path) {
         // Someone else's: never read, moved or replaced. The game runs on with the store in memory.
         const std::string what = failure ? failure->reason : target.Describe(path) + ", not a regular file";
         Log::Error(OneLine("Preferences file " + what + "; left it as it is and " + empty + ", kept in memory only"));
+        // That line has said the store is not saved; the flushes of this run do not say it again.
+        impl->refusalSaid = true;
         return false;
     }
 

@@ -104,12 +104,11 @@ TEST_F(PrefStorePaths, SomethingThatIsNotARegularFileIsLeftAsItIsAndTheStoreLive
         EXPECT_TRUE(store.Keys().empty());
         EXPECT_EQ(Take(path), before) << "nothing renamed, replaced or added";
 
-        // Every flush fails, but only the first says so; the values stay in memory.
+        // Every flush fails without another line (the one above said so); the values stay in memory.
         store.SetInt("isMusicOn", 1);
         EXPECT_FALSE(store.Flush());
         EXPECT_FALSE(store.Flush());
-        ASSERT_EQ(Log::CapturedErrors().size(), 2u);
-        EXPECT_NE(Log::CapturedErrors()[1].find("not saved"), std::string::npos) << Log::CapturedErrors()[1];
+        EXPECT_EQ(Log::CapturedErrors().size(), 1u);
         EXPECT_EQ(Take(path), before);
         EXPECT_EQ(store.GetInt("isMusicOn"), 1);
 
@@ -220,6 +219,21 @@ TEST_F(PrefStorePaths, AnUnreadableFileBehindALinkIsMovedAsideAndTheLinkStays) {
     PrefStore reader;
     ASSERT_TRUE(reader.Open(target));
     EXPECT_TRUE(reader.HasKey("isSFXOn"));
+}
+
+// A store that opened well and later finds someone else's file in its place says so once.
+TEST_F(PrefStorePaths, AFileReplacedByAFifoAfterTheStartIsReportedByTheFirstFlushOnly) {
+    test::TempDir dir;
+    const fs::path path = dir / "prefs.json";
+    PrefStore store;
+    ASSERT_TRUE(store.Open(path));
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << std::strerror(errno);
+    store.SetInt("isMusicOn", 1);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+    ASSERT_EQ(Log::CapturedErrors().size(), 1u);
+    EXPECT_NE(Log::CapturedErrors()[0].find("not saved"), std::string::npos) << Log::CapturedErrors()[0];
+    EXPECT_TRUE(fs::is_fifo(path)) << "left as it is";
 }
 
 }  // namespace
