@@ -11,8 +11,8 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/MatchExit.h"
 #include "game/presentation/PauseController.h"
-#include "game/presentation/hud/HudFixture.h"
 #include "game/team/PlayerPosition.h"
+#include "tests/game/presentation/HudFixture.h"
 
 namespace {
 

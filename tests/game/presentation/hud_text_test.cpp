@@ -8,7 +8,7 @@
 #include "game/presentation/ScoreBarFlags.h"
 #include "game/presentation/ScoreFieldController.h"
 #include "game/presentation/TimeFieldController.h"
-#include "game/presentation/hud/HudFixture.h"
+#include "tests/game/presentation/HudFixture.h"
 
 namespace {
 
