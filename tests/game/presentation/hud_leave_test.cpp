@@ -71,7 +71,10 @@ TEST_P(FinishButton, LeavesForTheScreenTheCupAndModeCallFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FinishButton, testing::ValuesIn(LeaveCases));
+INSTANTIATE_TEST_SUITE_P(Cases, FinishButton, testing::ValuesIn(LeaveCases),
+                         [](const testing::TestParamInfo<LeaveCase>& c) {
+                             return std::string(c.param.isQuickMatch ? "Quick" : "Cup") + "Match" + std::to_string(c.param.matchNumber);
+                         });
 
 TEST(PauseMenu, LeavesAFrozenMatchWithTimeRunning) {
     GameManager::SharedObject().isQuickMatch = true;

@@ -90,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Team, StickThroughTheView,
                          ::testing::Values(StickCase{0, {1, 0}, {1, 0, 0}}, StickCase{0, {0, 1}, {0, 0, 1}},
                                            StickCase{0, {-1, 0}, {-1, 0, 0}}, StickCase{0, {0, -1}, {0, 0, -1}},
                                            StickCase{180, {1, 0}, {-1, 0, 0}}, StickCase{180, {0, 1}, {0, 0, -1}},
-                                           StickCase{180, {-1, 0}, {1, 0, 0}}, StickCase{180, {0, -1}, {0, 0, 1}}));
+                                           StickCase{180, {-1, 0}, {1, 0, 0}}, StickCase{180, {0, -1}, {0, 0, 1}}),
+                         [](const ::testing::TestParamInfo<StickCase>& c) {
+                             const eng::Vec2 s = c.param.stick;
+                             const char* way = s.x > 0 ? "Right" : s.x < 0 ? "Left" : s.y > 0 ? "Up" : "Down";
+                             return "View" + std::to_string(static_cast<int>(c.param.viewYaw)) + "Stick" + way;
+                         });
 
 TEST(Team, TheSecondHalfViewFromTheMatchControllerTurnsTheStick) {
     // The real controller turns its object for the second half; the steering reads that object.
