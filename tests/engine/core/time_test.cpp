@@ -76,7 +76,7 @@ TEST_F(CoreTime, APhysicsStepReadsItsOwnTimeAndTheFixedStep) {
     ASSERT_EQ(stepTimes.size(), 5u);
     for (size_t i = 0; i < stepTimes.size(); ++i) {
         EXPECT_FLOAT_EQ(stepTimes[i], 0.02f * static_cast<float>(i + 1));
-        EXPECT_EQ(stepDeltas[i], Time::FixedDeltaTime);
+        EXPECT_EQ(stepDeltas[i], 0.02f);
     }
     // Back in the frame phases the frame's own values return.
     for (float d : frameDeltas) EXPECT_FLOAT_EQ(d, 1.0f / 60);
@@ -222,7 +222,7 @@ TEST_F(CoreTime, APhysicsStepStampsItsOwnTime) {
     ASSERT_EQ(stepStamps.size(), 5u);
     for (size_t i = 0; i < stepStamps.size(); ++i) {
         EXPECT_EQ(stepStamps[i], Instant(0.02 * static_cast<double>(i + 1)));
-        EXPECT_EQ(stepDeltas[i], Duration(Time::FixedDeltaTime));
+        EXPECT_EQ(stepDeltas[i], Duration(0.02));
     }
     for (Duration d : frameDeltas) EXPECT_EQ(d, Duration(1.0 / 60));
     EXPECT_EQ(Time::Stamp(), Instant(0.1));

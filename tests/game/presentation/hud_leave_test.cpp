@@ -16,6 +16,9 @@
 
 namespace {
 
+// The pause panel stops the time this long after it opens.
+constexpr double FreezeSeconds = 0.8;
+
 struct LeaveCase {
     bool isQuickMatch;
     int matchNumber;
@@ -98,7 +101,7 @@ TEST(PauseMenu, ALeaveInTheFrameOfTheFreezeDoesNotFreezeTheNextScreen) {
     ASSERT_NE(panel, nullptr);
     panel->PauseClick();
     // Menu is pressed in the very frame whose delayed calls would stop the time.
-    s.h.StepSeconds(PauseController::FreezeDelay - 1.0 / 60);
+    s.h.StepSeconds(FreezeSeconds - 1.0 / 60);
     panel->MenuClick();
     s.h.Step(3);
     EXPECT_EQ(s.Scene(), "MainMenu");
