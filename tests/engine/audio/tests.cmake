@@ -2,7 +2,3 @@ kickabout_test(audio_tests LABEL unit SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/audio_device_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/audio_source_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/limiter_test.cpp)
-
-kickabout_test(soundbank_tests LABEL unit SOURCES
-  ${CMAKE_SOURCE_DIR}/tests/game/presentation/soundbank_test.cpp
-  ${CMAKE_SOURCE_DIR}/tests/game/presentation/sound_mix_test.cpp)

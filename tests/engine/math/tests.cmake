@@ -1,2 +1,2 @@
 kickabout_test(math_tests LABEL unit SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/Quat_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/quat_test.cpp)

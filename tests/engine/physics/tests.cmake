@@ -1,3 +1,3 @@
 kickabout_test(physics_tests LABEL unit SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/PhysicsWorld_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PhysicsSystem_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/physics_world_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/physics_system_test.cpp)

@@ -45,7 +45,10 @@ TEST_P(RenderCameraFollowHeading, FullDampingPutsTheCameraBehindTheTargetLooking
 
 INSTANTIATE_TEST_SUITE_P(Headings, RenderCameraFollowHeading,
                          ::testing::Values(HeadingCase{0, {0, 4, -10}}, HeadingCase{90, {-10, 4, 0}},
-                                           HeadingCase{180, {0, 4, 10}}, HeadingCase{270, {10, 4, 0}}));
+                                           HeadingCase{180, {0, 4, 10}}, HeadingCase{270, {10, 4, 0}}),
+                         [](const ::testing::TestParamInfo<HeadingCase>& c) {
+                             return "Yaw" + std::to_string(static_cast<int>(c.param.targetYaw));
+                         });
 
 TEST_F(RenderCameraFollow, HeightAndHeadingEaseByDampingTimesTheFrameTime) {
     follow.heightDamping = 2;

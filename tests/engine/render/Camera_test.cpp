@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix.h"
+#include "support/CaseName.h"
 
 namespace eng::test {
 namespace {
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderViewRule,
                                            ViewCase{"facing -z", {0, 180, 0}, {-1, 1, -5}, true, true},
                                            // Pitched down by 30 degrees, a point on the ground
                                            // ahead sits in the lower half.
-                                           ViewCase{"pitched down", {30, 0, 0}, {-0.5f, -10, 10}, false, false}));
+                                           ViewCase{"pitched down", {30, 0, 0}, {-0.5f, -10, 10}, false, false}),
+                         [](const ::testing::TestParamInfo<ViewCase>& c) { return ::test::CaseName(c.param.what); });
 
 TEST_F(RenderCamera, DepthRunsFromNearToFarAcrossTheClipRange) {
     const Mat4 p = Mat4::Perspective(60, 16.0f / 9.0f, 0.3f, 1000);

@@ -128,6 +128,7 @@ TEST(RenderTexture, ReplacingATextureGivesItANewVersion) {
 }
 
 struct Utf8Case {
+    const char* name;
     const char* text;
     std::vector<char32_t> expected;
 };
@@ -139,13 +140,14 @@ TEST_P(RenderUtf8, DecodesCodePointsAndReplacesBrokenBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RenderUtf8,
-                         ::testing::Values(Utf8Case{"Go!", {U'G', U'o', U'!'}},
-                                           Utf8Case{"Espa\xc3\xb1" "a", {U'E', U's', U'p', U'a', 0xF1, U'a'}},
-                                           Utf8Case{"\xe2\x82\xac" "5", {0x20AC, U'5'}},
-                                           Utf8Case{"\xf0\x9f\x98\x80", {0x1F600}},
-                                           Utf8Case{"a\xc3", {U'a', 0xFFFD}},          // cut short
-                                           Utf8Case{"\x80z", {0xFFFD, U'z'}},          // stray continuation
-                                           Utf8Case{"\xe2(x", {0xFFFD, U'(', U'x'}}));  // broken sequence
+                         ::testing::Values(Utf8Case{"Ascii", "Go!", {U'G', U'o', U'!'}},
+                                           Utf8Case{"TwoBytes", "Espa\xc3\xb1" "a", {U'E', U's', U'p', U'a', 0xF1, U'a'}},
+                                           Utf8Case{"ThreeBytes", "\xe2\x82\xac" "5", {0x20AC, U'5'}},
+                                           Utf8Case{"FourBytes", "\xf0\x9f\x98\x80", {0x1F600}},
+                                           Utf8Case{"CutShort", "a\xc3", {U'a', 0xFFFD}},
+                                           Utf8Case{"StrayContinuation", "\x80z", {0xFFFD, U'z'}},
+                                           Utf8Case{"BrokenSequence", "\xe2(x", {0xFFFD, U'(', U'x'}}),
+                         [](const ::testing::TestParamInfo<Utf8Case>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace eng::test

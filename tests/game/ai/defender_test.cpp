@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ai/AI_DefenderScript.h"
+#include "support/CaseName.h"
 #include "tests/game/ai/AiFixture.h"
 
 using aitest::Pitch;
@@ -48,7 +49,7 @@ TEST_P(DefenderZone, FollowsTheBallOnlyInItsOwnEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, DefenderZone, ::testing::Values(ZoneCase{28, false}, ZoneCase{28.1f, true}));
+INSTANTIATE_TEST_SUITE_P(Edges, DefenderZone, ::testing::Values(ZoneCase{28, false}, ZoneCase{28.1f, true}), test::PrintedCaseName{});
 
 // A ball held by a user player is chased from closer than 50, in either phase: hold (5 units on
 // the defender's own side of it) or press (at it). From 50 on the defender stays put.
@@ -89,7 +90,8 @@ TEST_P(DefenderLongChase, RunsAtAHeldBallFromUpTo50) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, DefenderLongChase,
                          ::testing::Values(LongChaseCase{45, true, true}, LongChaseCase{45, false, true},
-                                           LongChaseCase{50.5f, true, false}));
+                                           LongChaseCase{50.5f, true, false}),
+                         test::PrintedCaseName{});
 
 // The defender's cycle: hold just over 4 s, press just over 5 s; at 60 frames a second, 241 and
 // 301 chase frames.
@@ -217,7 +219,8 @@ TEST_P(DefenderPass, ToDefendersAndMidfieldersAlike) {
 
 INSTANTIATE_TEST_SUITE_P(Receivers, DefenderPass,
                          ::testing::Values(PassCase{{37, 0, 6}, {43, 0, 6}, 1}, PassCase{{37, 0, 3}, {43, 0, 9}, 2},
-                                           PassCase{{37, 0, -1.5f}, {43, 0, -2}, -1}));
+                                           PassCase{{37, 0, -1.5f}, {43, 0, -2}, -1}),
+                         test::PrintedCaseName{});
 
 // Slots: three for the defenders; the fourth defender has none and follows the ball's own line.
 TEST(Defender, FourthDefenderHasNoSlot) {

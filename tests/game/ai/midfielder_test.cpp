@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "game/ai/AI_MidfielderScript.h"
+#include "support/CaseName.h"
 #include "tests/game/ai/AiFixture.h"
 
 using aitest::Pitch;
@@ -41,7 +42,8 @@ TEST_P(MidfielderChaseZone, FollowsTheBallAcrossTheMiddleOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Edges, MidfielderChaseZone,
                          ::testing::Values(ZoneCase{-30, false}, ZoneCase{-29.9f, true}, ZoneCase{29.9f, true},
-                                           ZoneCase{30, false}));
+                                           ZoneCase{30, false}),
+                         test::PrintedCaseName{});
 
 // The hold phase lasts just over 3 s and the press phase just over 4 s, as for the striker: 181
 // and 241 chase frames at 60 a second.
@@ -101,7 +103,8 @@ TEST_P(ShootingLine, MidfieldersShootFromFartherOut) {
 INSTANTIATE_TEST_SUITE_P(Lines, ShootingLine,
                          ::testing::Values(ShotCase{Role::Midfielder, -33, true},
                                            ShotCase{Role::Midfielder, -32, false},
-                                           ShotCase{Role::Striker, -33, false}));
+                                           ShotCase{Role::Striker, -33, false}),
+                         test::PrintedCaseName{});
 
 // The shot rises 20 degrees.
 TEST(Midfielder, ShotRisesTwentyDegrees) {
@@ -159,7 +162,8 @@ TEST_P(MidfielderPass, WindsUpFirstAndThenLooksForAReceiver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Receivers, MidfielderPass,
-                         ::testing::Values(PassCase{{3, 0, 8}, true}, PassCase{{3, 0, -1.2f}, false}));
+                         ::testing::Values(PassCase{{3, 0, 8}, true}, PassCase{{3, 0, -1.2f}, false}),
+                         test::PrintedCaseName{});
 
 // A midfielder that won the ball by a tackle keeps it for 5 s even with a user player at its
 // side: the tackle's own frame counts, so at 60 frames a second the pass starts on the 300th frame
@@ -218,7 +222,8 @@ TEST_P(MidfielderHandOver, SwitchesItselfOffWhileTheRestartFlagStays) {
     EXPECT_FALSE(p.Midfielder(0).Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Restarts, MidfielderHandOver, ::testing::Values(HandOverCase{true}, HandOverCase{false}));
+INSTANTIATE_TEST_SUITE_P(Restarts, MidfielderHandOver, ::testing::Values(HandOverCase{true}, HandOverCase{false}),
+                         test::PrintedCaseName{});
 
 // The midfielders' slots are their own: four strikers before them do not use them up.
 TEST(Midfielder, SlotsAreSeparateFromTheStrikers) {

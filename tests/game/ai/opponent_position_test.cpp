@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/team/OpponentPosition.h"
 #include "game/team/PlayerPosition.h"
+#include "support/CaseName.h"
 #include "tests/game/ai/AiFixture.h"
 
 using aitest::Pitch;
@@ -64,7 +65,8 @@ TEST_P(KickOff, TheStrikerWalksToItsSpotAndOpensPlayOnlyForTheComputersKickOff) 
 
 INSTANTIATE_TEST_SUITE_P(Turns, KickOff,
                          ::testing::Values(KickOffCase{true, false, false}, KickOffCase{false, false, true},
-                                           KickOffCase{false, true, false}));
+                                           KickOffCase{false, true, false}),
+                         test::PrintedCaseName{});
 
 // The same rule holds in open play: with the computer to kick off next, a striker that comes
 // back to its spot reopens play after any stoppage, and logs it on every physics step there.

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "game/ai/AI_Striker.h"
+#include "support/CaseName.h"
 #include "tests/game/ai/AiFixture.h"
 
 using aitest::Pitch;
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Ties, StrikerControl,
                                            ControlCase{{6, 5}, 1},          // plainly nearer
                                            ControlCase{{3, 8, 3.5f}, 2},    // the chain skips the far one
                                            ControlCase{{4, 4.8f, 5.6f}, 2}  // steps of 0.8 add up
-                                           ));
+                                           ),
+                         test::PrintedCaseName{});
 
 TEST(Striker, TheHolderIsItsOwnControllableStrikerEvenWhenAnotherIsCloser) {
     PitchSetup setup;
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         SupportCase{3, 4, 5, false, 3, 4, "the fifth striker has no slot and follows the ball's line"},
         SupportCase{29.9f, 0, 1, false, 34.9f, 15, "just inside the zone"},
         SupportCase{30, 0, 1, false, NAN, NAN, "x = 30 is outside the zone"},
-        SupportCase{-30, 0, 1, false, NAN, NAN, "x = -30 is outside the zone"}));
+        SupportCase{-30, 0, 1, false, NAN, NAN, "x = -30 is outside the zone"}),
+    test::PrintedCaseName{});
 
 // While play is stopped only the controllable striker walks (to its home, which the kick-off
 // positioning moves); the others stand where they are.
@@ -190,7 +193,8 @@ TEST_P(StrikerChaseZone, LooseBallInsideIsChasedOutsideMeansHome) {
 
 INSTANTIATE_TEST_SUITE_P(Edges, StrikerChaseZone,
                          ::testing::Values(ZoneCase{-0.1f, true}, ZoneCase{0, false}, ZoneCase{-43, true},
-                                           ZoneCase{-54.9f, true}, ZoneCase{-55, false}));
+                                           ZoneCase{-54.9f, true}, ZoneCase{-55, false}),
+                         test::PrintedCaseName{});
 
 // ---------------------------------------------------------------------------------------------
 // The hold and press phases while a user player carries the ball in the zone: hold for just over
@@ -270,7 +274,8 @@ TEST_P(TurnLimit, ComesOnTheNineteenthFrame) {
 INSTANTIATE_TEST_SUITE_P(Roles, TurnLimit,
                          ::testing::Values(TurnCase{Role::Striker, {-50, 0, 0}, {-5, 0, 0}},
                                            TurnCase{Role::Midfielder, {25, 0, 0}, {-20, 0, 0}},
-                                           TurnCase{Role::Defender, {50, 0, 25}, {50, 0, -20}}));
+                                           TurnCase{Role::Defender, {50, 0, 25}, {50, 0, -20}}),
+                         test::PrintedCaseName{});
 
 // WaitForPass keeps a supporting striker from its run for exactly one second: 60 frames at 60 a
 // second, and it runs again on the 61st.
@@ -322,7 +327,8 @@ TEST_P(StrikerTackle, TheCarrierStumblesEitherWay) {
     EXPECT_EQ(p.Striker(0).timeToPass, eng::Duration(5.0) - eng::Duration(1.0 / 60)) << "the tackle frame counts";
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, StrikerTackle, ::testing::Values(TackleCase{1.5, false}, TackleCase{2.5, true}));
+INSTANTIATE_TEST_SUITE_P(Waits, StrikerTackle, ::testing::Values(TackleCase{1.5, false}, TackleCase{2.5, true}),
+                         test::PrintedCaseName{});
 
 // ---------------------------------------------------------------------------------------------
 // The pass receiver: the other striker farthest ahead along the passer's facing (+z here), as
@@ -375,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{{-20, 0, 4}, {6, 0, 9}, 2, "the later one is farther ahead"},
                       PassCase{{-4, 0, 6}, {4, 0, 6}, 0, "a tie goes to the earlier striker"},
                       PassCase{{8, 0, -0.5f}, {-8, 0, -3}, 0, "half a unit behind still qualifies"},
-                      PassCase{{8, 0, -1}, {-8, 0, -3}, -1, "1 behind or more: no pass, and not to itself"}));
+                      PassCase{{8, 0, -1}, {-8, 0, -3}, -1, "1 behind or more: no pass, and not to itself"}),
+    test::PrintedCaseName{});
 
 // The wind-up sequences overlap: one starts on every frame the striker still holds the ball, and
 // each strikes it once its own 0.3 s are up. A single pass of 250 on a ball of mass 125 is 2 units
@@ -428,7 +435,8 @@ TEST_P(StrikerShot, ShootsOnlyBeyondTheLine) {
     EXPECT_EQ(p.Playing(p.computer[0], "tiro"), c.shoots);
 }
 
-INSTANTIATE_TEST_SUITE_P(Line, StrikerShot, ::testing::Values(ShotCase{-43, false}, ShotCase{-43.01f, true}));
+INSTANTIATE_TEST_SUITE_P(Line, StrikerShot, ::testing::Values(ShotCase{-43, false}, ShotCase{-43.01f, true}),
+                         test::PrintedCaseName{});
 
 // The shot is struck 0.3 s after it starts, 5 degrees up, and marks the ball as kicked.
 TEST(Striker, ShotLeavesFiveDegreesUpTowardTheGoal) {

@@ -10,7 +10,6 @@
 #include "game/core/GameManager.h"
 #include "game/flow/FirstTeamSelectionHandler.h"
 #include "game/flow/GameSelectionHandler.h"
-#include "game/flow/KickOffController.h"
 #include "game/flow/SavedKeys.h"
 #include "game/flow/TeamLists.h"
 #include "game/flow/TeamNameController.h"
@@ -214,7 +213,7 @@ TEST(KickOff, ShowsBothTeamsThenLoadsTheMatchAfterFivePointSixSeconds) {
     const double clicked = eng::Time::Now() - 1.0 / 60.0;
 
     EXPECT_TRUE(f.h.StepUntil([&] { return loading->ActiveSelf(); }, 0.5));
-    EXPECT_NEAR(eng::Time::Now() - clicked, KickOffController::LoadingDelay, 0.02);
+    EXPECT_NEAR(eng::Time::Now() - clicked, 0.1, 0.02) << "the loading screen comes 0.1 s after the press";
     EXPECT_TRUE(f.h.StepUntil([&] { return f.Scene() == "MatchScene"; }, 6));
     EXPECT_NEAR(eng::Time::Now() - clicked, 5.6, 0.04);
     std::filesystem::remove(path);

@@ -11,10 +11,13 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/MatchExit.h"
 #include "game/presentation/PauseController.h"
-#include "game/presentation/hud/HudFixture.h"
 #include "game/team/PlayerPosition.h"
+#include "tests/game/presentation/HudFixture.h"
 
 namespace {
+
+// The pause panel stops the time this long after it opens.
+constexpr double FreezeSeconds = 0.8;
 
 struct LeaveCase {
     bool isQuickMatch;
@@ -71,7 +74,10 @@ TEST_P(FinishButton, LeavesForTheScreenTheCupAndModeCallFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FinishButton, testing::ValuesIn(LeaveCases));
+INSTANTIATE_TEST_SUITE_P(Cases, FinishButton, testing::ValuesIn(LeaveCases),
+                         [](const testing::TestParamInfo<LeaveCase>& c) {
+                             return std::string(c.param.isQuickMatch ? "Quick" : "Cup") + "Match" + std::to_string(c.param.matchNumber);
+                         });
 
 TEST(PauseMenu, LeavesAFrozenMatchWithTimeRunning) {
     GameManager::SharedObject().isQuickMatch = true;
@@ -95,7 +101,7 @@ TEST(PauseMenu, ALeaveInTheFrameOfTheFreezeDoesNotFreezeTheNextScreen) {
     ASSERT_NE(panel, nullptr);
     panel->PauseClick();
     // Menu is pressed in the very frame whose delayed calls would stop the time.
-    s.h.StepSeconds(PauseController::FreezeDelay - 1.0 / 60);
+    s.h.StepSeconds(FreezeSeconds - 1.0 / 60);
     panel->MenuClick();
     s.h.Step(3);
     EXPECT_EQ(s.Scene(), "MainMenu");

@@ -7,9 +7,9 @@
 #include "game/core/InitGame.h"
 #include "game/presentation/OtherDialoguesActive.h"
 #include "game/presentation/OverlayMovers.h"
-#include "game/presentation/hud/HudFixture.h"
 #include "game/team/GameUIHandler.h"
 #include "game/team/PlayerPosition.h"
+#include "tests/game/presentation/HudFixture.h"
 #include "tools/autopilot/Autopilot.h"
 
 namespace {

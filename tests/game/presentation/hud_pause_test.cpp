@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/PauseController.h"
-#include "game/presentation/hud/HudFixture.h"
 #include "game/services/AdsFixture.h"
+#include "tests/game/presentation/HudFixture.h"
 
 namespace {
 

@@ -5,10 +5,9 @@
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 #include "game/flow/Teams.h"
-#include "game/presentation/ScoreBarFlags.h"
 #include "game/presentation/ScoreFieldController.h"
 #include "game/presentation/TimeFieldController.h"
-#include "game/presentation/hud/HudFixture.h"
+#include "tests/game/presentation/HudFixture.h"
 
 namespace {
 
@@ -112,9 +111,10 @@ TEST_P(ScoreBar, FlagsAndNumbersStandOnTheSidesOfTheView) {
     EXPECT_EQ(userOnLeft, c.firstHalf);
 }
 
+// The flags stand at x = -317 and 240, and change sides at half time.
 INSTANTIATE_TEST_SUITE_P(Halves, ScoreBar,
-                         testing::Values(HalfCase{true, "3 - 1", scoreFieldFlagePosition::LeftX, scoreFieldFlagePosition::RightX},
-                                         HalfCase{false, "1 - 3", scoreFieldFlagePosition::RightX, scoreFieldFlagePosition::LeftX}),
+                         testing::Values(HalfCase{true, "3 - 1", -317, 240},
+                                         HalfCase{false, "1 - 3", 240, -317}),
                          [](const testing::TestParamInfo<HalfCase>& i) { return i.param.firstHalf ? "FirstHalf" : "SecondHalf"; });
 
 TEST(ScoreBar, AMatchStartedWithoutTheSelectionScreensShowsTheFirstTwoTeams) {

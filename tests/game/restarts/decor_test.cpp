@@ -118,7 +118,8 @@ TEST(CPlayerScript, RunsUntilNinetyPercentOfItsClipThenCelebratesOnTheSpot) {
     auto* anim = figure->GetComponent<eng::Animation>();
     script->AnimatePlayer();
     h.StepSeconds(4);
-    const float run = 0.9f * anim->State(CPlayerScript::RunClip)->length * CPlayerScript::RunSpeed;
+    // At 4 units a second for 90% of the run clip.
+    const float run = 0.9f * anim->State(CPlayerScript::RunClip)->length * 4;
     EXPECT_NEAR(figure->transform.Position().z, 31 - run, 0.1f);
     EXPECT_TRUE(anim->IsPlaying(CPlayerScript::AfterClip)) << "the queued celebration follows the run";
     h.StepSeconds(2);

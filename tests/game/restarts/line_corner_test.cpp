@@ -7,12 +7,16 @@
 #include <string>
 
 #include "LineFixture.h"
-#include "game/restarts/CornerKick.h"
 
 namespace {
 
 using eng::Vec3;
 using linetest::LinePitch;
+
+// The corner kick: 0.95 seconds of wind-up, then an impulse of 2200 pitched 20 degrees up.
+constexpr float WindUpSeconds = 0.95f;
+constexpr float KickImpulse = 2200;
+constexpr float RiseDegrees = 20;
 
 // A corner pending at the spot (x, 0, z), the ball lying on it.
 void RaiseCorner(LinePitch& p, bool userCorner, Vec3 spot) {
@@ -36,7 +40,7 @@ TEST(Corner, ComputerKicksNinetyFiveHundredthsAfterItsKickerTakesOver) {
 
     const float kicked = p.StepUntil([&] { return Moving(p); }, 3);
     ASSERT_GT(kicked, 0) << "the corner was never kicked";
-    EXPECT_NEAR(kicked - took, restarts::CornerWindUp, 1.0f / 60 + 1e-3f);
+    EXPECT_NEAR(kicked - took, WindUpSeconds, 1.0f / 60 + 1e-3f);
     EXPECT_FALSE(p.Manager().OpponentGotCornerKick || p.Manager().PlayerGotCornerKick);
     EXPECT_TRUE(p.Manager().IsGameReady);
 
@@ -49,8 +53,8 @@ TEST(Corner, ComputerKicksNinetyFiveHundredthsAfterItsKickerTakesOver) {
         if (eng::Dot(flat, Vec3{to.x, 0, to.z}.Normalized()) > 0.999f) ++aimedAt;
     }
     EXPECT_EQ(aimedAt, 1);
-    EXPECT_NEAR(std::atan2(v.y, std::sqrt(v.x * v.x + v.z * v.z)) * eng::math::Rad2Deg, restarts::CornerRiseDegrees, 1.0f);
-    EXPECT_NEAR(v.Length(), restarts::CornerImpulse / linetest::BallMass, 0.5f);
+    EXPECT_NEAR(std::atan2(v.y, std::sqrt(v.x * v.x + v.z * v.z)) * eng::math::Rad2Deg, RiseDegrees, 1.0f);
+    EXPECT_NEAR(v.Length(), KickImpulse / linetest::BallMass, 0.5f);
 
     // The next frame gives everyone back, the view included.
     p.h.Step();
@@ -79,8 +83,8 @@ TEST(Corner, UserCornerWaitsForThePassButtonThenKicksOnce) {
     p.TapPassButton();
     const float kicked = p.StepUntil([&] { return Moving(p); }, 2);
     ASSERT_GT(kicked, 0);
-    EXPECT_NEAR(kicked - pressed, restarts::CornerWindUp + 1.0f / 60, 1.0f / 60 + 1e-3f);
-    EXPECT_NEAR(p.BallVelocity().Length(), restarts::CornerImpulse / linetest::BallMass, 0.5f);
+    EXPECT_NEAR(kicked - pressed, WindUpSeconds + 1.0f / 60, 1.0f / 60 + 1e-3f);
+    EXPECT_NEAR(p.BallVelocity().Length(), KickImpulse / linetest::BallMass, 0.5f);
     EXPECT_FALSE(p.Manager().PlayerGotCornerKick);
     p.h.StepSeconds(1);
     EXPECT_TRUE(p.mainCamera->ActiveSelf());
@@ -116,7 +120,7 @@ TEST(Corner, ACornerRaisedBeforeTheHandBackIsStillTaken) {
     const float again = eng::Time::Now();
     const float kicked = p.StepUntil([&] { return !p.Manager().OpponentGotCornerKick; }, 3);
     ASSERT_GT(kicked, 0) << "the second corner was never kicked";
-    EXPECT_LT(kicked - again, restarts::CornerWindUp + 0.1f);
+    EXPECT_LT(kicked - again, WindUpSeconds + 0.1f);
     EXPECT_TRUE(Moving(p));
 }
 

@@ -26,6 +26,8 @@ constexpr float LongestAllowedStoppage = 15.0f;
 // Two halves and the screens between them take well under this.
 constexpr double MatchSeconds = 420;
 
+std::string SeedName(const ::testing::TestParamInfo<uint32_t>& row) { return "Seed" + std::to_string(row.param); }
+
 class StoppageCheck : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(StoppageCheck, EveryStoppageEndsAndTheBallStaysInTheStadium) {
@@ -52,7 +54,7 @@ TEST_P(StoppageCheck, EveryStoppageEndsAndTheBallStaysInTheStadium) {
                                           << lines.firstOutside.y << ", " << lines.firstOutside.z << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Matches, StoppageCheck, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Matches, StoppageCheck, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u), SeedName);
 
 // The same match with the ball sent out of play far more often than the players manage: every
 // few seconds of open play a loose or carried ball is struck from where it is toward a random
@@ -112,6 +114,6 @@ TEST_P(RestartStorm, EveryRestartEndsAndTheBallStaysInTheStadium) {
                                           << lines.firstOutside.y << ", " << lines.firstOutside.z << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Matches, RestartStorm, ::testing::Values(11u, 12u, 13u, 14u));
+INSTANTIATE_TEST_SUITE_P(Matches, RestartStorm, ::testing::Values(11u, 12u, 13u, 14u), SeedName);
 
 }  // namespace

@@ -13,6 +13,12 @@ namespace {
 using eng::Vec3;
 using linetest::LinePitch;
 
+// The throw: 0.56 seconds from its start, the ball leaving at 15 along the thrower's facing.
+constexpr float ThrowSeconds = 0.56f;
+constexpr float ThrowSpeed = 15;
+// Nobody lines up further along the pitch than this, short of the goal line at 55.
+constexpr float FurthestSpotX = 53;
+
 // A throw-in pending at `at`, the ball lying just over the line, free.
 void RaiseThrowIn(LinePitch& p, bool userThrows, Vec3 at) {
     GameManager& m = p.Manager();
@@ -44,12 +50,12 @@ TEST(ThrowIn, UserThrowerThrowsByItselfAfterFiveSeconds) {
     const float thrown = p.StepUntil([&] { return !p.Holder(); }, 8);
     ASSERT_GT(thrown, 0) << "the throw never went";
     // 5 seconds of holding, then the 0.56-second throw.
-    EXPECT_GT(thrown - took, 5.0f + PlayerFoulHandler::WindUp);
-    EXPECT_LT(thrown - took, 5.0f + PlayerFoulHandler::WindUp + 0.05f);
+    EXPECT_GT(thrown - took, 5.0f + ThrowSeconds);
+    EXPECT_LT(thrown - took, 5.0f + ThrowSeconds + 0.05f);
     // At 15 along the thrower's facing, which no stick turned: toward the centre spot.
     const Vec3 v = p.BallVelocity();
     const Vec3 facing = thrower.transform.Forward();
-    EXPECT_NEAR(v.Length(), PlayerFoulHandler::ThrowSpeed, 0.3f);
+    EXPECT_NEAR(v.Length(), ThrowSpeed, 0.3f);
     EXPECT_GT(eng::Dot(v.Normalized(), facing), 0.999f);
     EXPECT_GT(eng::Dot(facing, Vec3{-10, 0, -37.5f}.Normalized()), 0.999f);
     EXPECT_FALSE(p.Manager().OpponentMadeFoul || p.Manager().PlayerMadeFoul);
@@ -64,8 +70,8 @@ TEST(ThrowIn, ReleasingThePassButtonAnywhereThrows) {
     p.TapPassButton(eng::Vec2{40, 40});
     const float thrown = p.StepUntil([&] { return !p.Holder(); }, 2);
     ASSERT_GT(thrown, 0);
-    EXPECT_LT(thrown - start, PlayerFoulHandler::WindUp + 0.1f);
-    EXPECT_NEAR(p.BallVelocity().Length(), PlayerFoulHandler::ThrowSpeed, 0.3f);
+    EXPECT_LT(thrown - start, ThrowSeconds + 0.1f);
+    EXPECT_NEAR(p.BallVelocity().Length(), ThrowSpeed, 0.3f);
 }
 
 // The stick held one way for 3 seconds: the thrower turns until its arc stops it.
@@ -112,11 +118,11 @@ TEST(ThrowIn, ComputerThrowsAtOnceToASupportingMidfielder) {
     ASSERT_GT(took, 0);
     const float thrown = p.StepUntil([&] { return !p.Holder(); }, 2);
     ASSERT_GT(thrown, 0);
-    EXPECT_NEAR(thrown - took, PlayerFoulHandler::WindUp, 0.05f);
+    EXPECT_NEAR(thrown - took, ThrowSeconds, 0.05f);
 
     // Flat at 15, straight at player2, player3 or player4, who stand infield of the throw.
     const Vec3 v = p.BallVelocity();
-    EXPECT_NEAR(Flat(v), PlayerFoulHandler::ThrowSpeed, 0.3f);
+    EXPECT_NEAR(Flat(v), ThrowSpeed, 0.3f);
     const Vec3 from = thrower.transform.Position();
     int aimedAt = 0;
     for (size_t i = 1; i < 4; ++i) {
@@ -158,8 +164,8 @@ TEST(ThrowIn, AThrowInRaisedBeforeTheHandBackIsStillTaken) {
     const float again = eng::Time::Now();
     const float thrown = p.StepUntil([&] { return !p.Manager().PlayerMadeFoul; }, 3);
     ASSERT_GT(thrown, 0) << "the second throw-in was never taken";
-    EXPECT_LT(thrown - again, PlayerFoulHandler::WindUp + 0.1f);
-    EXPECT_NEAR(Flat(p.BallVelocity()), PlayerFoulHandler::ThrowSpeed, 0.3f);
+    EXPECT_LT(thrown - again, ThrowSeconds + 0.1f);
+    EXPECT_NEAR(Flat(p.BallVelocity()), ThrowSpeed, 0.3f);
 }
 
 // Players 2 to 4 of both sides at a throw-in from (10, 37.5), when either side throws.
@@ -197,7 +203,7 @@ TEST(ThrowIn, SupportersNextToTheCornerFlagStayOnThePitch) {
     p.h.StepSeconds(0.2);
     for (size_t i = 1; i < 4; ++i) {
         const Vec3 at = p.users[i]->transform.Position();
-        EXPECT_LE(at.x, restarts::SpotLimitX) << i;
+        EXPECT_LE(at.x, FurthestSpotX) << i;
         EXPECT_GT(at.z, -37.5f + 7.9f) << i;
     }
 }

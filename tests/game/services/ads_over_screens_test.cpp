@@ -78,7 +78,8 @@ TEST_P(BackThroughTheRewardedVideo, LeavesTheModeScreenWhereItIsAndTheCupUnlocke
     EXPECT_EQ(s.Scene(), "MainMenu");
 }
 
-INSTANTIATE_TEST_SUITE_P(StartingFrames, BackThroughTheRewardedVideo, ::testing::Values(0, 2, 4));
+INSTANTIATE_TEST_SUITE_P(StartingFrames, BackThroughTheRewardedVideo, ::testing::Values(0, 2, 4),
+                         [](const ::testing::TestParamInfo<int>& row) { return "After" + std::to_string(row.param) + "Frames"; });
 
 // The same leak opened another screen behind the kick-off screen's interstitial.
 TEST(AdsOverScreens, TheBackKeyUnderTheKickOffInterstitialGoesToTheAdAlone) {

@@ -4,6 +4,7 @@
 
 #include "TeamFixture.h"
 #include "engine/input/Input.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(DesktopControls, KeyPress,
                                            KeyCase{"l", &GameUIHandler::TackleBtnPressed, &GameUIHandler::TackleBtnObj},
                                            KeyCase{"gamepad x", &GameUIHandler::TackleBtnPressed, &GameUIHandler::TackleBtnObj},
                                            KeyCase{"left shift", &GameUIHandler::SprintBtnPressed, &GameUIHandler::SprintBtnObj},
-                                           KeyCase{"gamepad y", &GameUIHandler::SprintBtnPressed, &GameUIHandler::SprintBtnObj}));
+                                           KeyCase{"gamepad y", &GameUIHandler::SprintBtnPressed, &GameUIHandler::SprintBtnObj}),
+                         [](const ::testing::TestParamInfo<KeyCase>& c) { return test::CaseName(c.param.key); });
 
 // Sprint held through a goal, whose celebration hides the buttons, used to stay pressed after it.
 TEST(DesktopControls, AButtonHiddenUnderAHeldKeyLetsGoOnceAndSprintComesBackWithIt) {

@@ -14,6 +14,10 @@ using eng::Vec3;
 using teamtest::Setup;
 using teamtest::TeamScene;
 
+// A player's speed factor: 5 running, 8 sprinting.
+constexpr int RunningSpeed = 5;
+constexpr int SprintingSpeed = 8;
+
 // Flat unit direction of a displacement.
 Vec3 Heading(Vec3 d) { return Vec3{d.x, 0, d.z}.Normalized(); }
 
@@ -90,7 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Team, StickThroughTheView,
                          ::testing::Values(StickCase{0, {1, 0}, {1, 0, 0}}, StickCase{0, {0, 1}, {0, 0, 1}},
                                            StickCase{0, {-1, 0}, {-1, 0, 0}}, StickCase{0, {0, -1}, {0, 0, -1}},
                                            StickCase{180, {1, 0}, {-1, 0, 0}}, StickCase{180, {0, 1}, {0, 0, -1}},
-                                           StickCase{180, {-1, 0}, {1, 0, 0}}, StickCase{180, {0, -1}, {0, 0, 1}}));
+                                           StickCase{180, {-1, 0}, {1, 0, 0}}, StickCase{180, {0, -1}, {0, 0, 1}}),
+                         [](const ::testing::TestParamInfo<StickCase>& c) {
+                             const eng::Vec2 s = c.param.stick;
+                             const char* way = s.x > 0 ? "Right" : s.x < 0 ? "Left" : s.y > 0 ? "Up" : "Down";
+                             return "View" + std::to_string(static_cast<int>(c.param.viewYaw)) + "Stick" + way;
+                         });
 
 TEST(Team, TheSecondHalfViewFromTheMatchControllerTurnsTheStick) {
     // The real controller turns its object for the second half; the steering reads that object.
@@ -154,21 +163,21 @@ TEST(Team, SprintLastsTenSecondsAndOutlivesLosingControl) {
     TeamScene s({.players = {{0, 0, 0}, {-30, 0, 0}}, .ball = {40, 0.16f, 0}});
     s.ui->SprintBtnPressed = true;
     s.h.Step();
-    EXPECT_EQ(s.players[0]->moveSpeed, Player::SprintSpeed);
+    EXPECT_EQ(s.players[0]->moveSpeed, SprintingSpeed);
     EXPECT_FLOAT_EQ(s.P(0).GetComponent<eng::Animation>()->State("corriendo")->speed, 1.5f);
 
     // Control moves to the other player while the first is sprinting: it keeps its speed.
     s.ballObject->transform.SetPosition({-31, 0.16f, 0});
     s.h.Step(5);
-    EXPECT_EQ(s.players[0]->moveSpeed, Player::SprintSpeed);
+    EXPECT_EQ(s.players[0]->moveSpeed, SprintingSpeed);
     EXPECT_GT(s.players[0]->sprintStamina, eng::Duration(9.8)) << "stamina only drains while steered";
 
     // The second player sprints until its ten seconds are spent.
     s.h.StepSeconds(9.9);
-    EXPECT_EQ(s.players[1]->moveSpeed, Player::SprintSpeed);
+    EXPECT_EQ(s.players[1]->moveSpeed, SprintingSpeed);
     s.h.StepSeconds(0.2);
     EXPECT_LE(s.players[1]->sprintStamina, eng::Duration{});
-    EXPECT_EQ(s.players[1]->moveSpeed, Player::NormalSpeed);
+    EXPECT_EQ(s.players[1]->moveSpeed, RunningSpeed);
 }
 
 // Ten seconds of sprint are exactly 1200 frames at 120 a second: the stamina drains by each
@@ -178,10 +187,10 @@ TEST(Team, SprintStaminaRunsOutOnTheFrameItsSecondsSay) {
     s.ui->SprintBtnPressed = true;
     for (int frame = 1; frame <= 1200; ++frame) {
         s.h.Step();
-        ASSERT_EQ(s.players[0]->moveSpeed, Player::SprintSpeed) << "frame " << frame;
+        ASSERT_EQ(s.players[0]->moveSpeed, SprintingSpeed) << "frame " << frame;
     }
     s.h.Step();
-    EXPECT_EQ(s.players[0]->moveSpeed, Player::NormalSpeed);
+    EXPECT_EQ(s.players[0]->moveSpeed, RunningSpeed);
 }
 
 TEST(Team, APassWithNobodyToReceiveItStillWidensThePickUpRadiusForGood) {

@@ -15,8 +15,8 @@
 #include "engine/services/AdSimulation.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/art/GameArt.h"
-#include "game/presentation/hud/HudFixture.h"
 #include "game/services/AdsFixture.h"
+#include "tests/game/presentation/HudFixture.h"
 
 namespace {
 

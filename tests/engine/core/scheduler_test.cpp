@@ -5,6 +5,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "support/CaseName.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace eng::test {
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CoreWaits,
                          ::testing::Values(WaitCase{1, 0.0f, 1}, WaitCase{1, 1.0f / 60, 2}, WaitCase{1, 0.01f, 2},
                                            WaitCase{1, 0.017f, 3}, WaitCase{1, 0.02f, 3}, WaitCase{1, 0.3f, 19},
                                            WaitCase{1, 0.5f, 31}, WaitCase{10, 1.0f, 70}, WaitCase{5, 2.0f, 125},
-                                           WaitCase{3, 0.05f, 6}));
+                                           WaitCase{3, 0.05f, 6}),
+                         ::test::PrintedCaseName{});
 
 TEST_F(CoreSequence, StartingRunsAtOnceUpToTheFirstWait) {
     Recorder& r = AddRecorder("r");

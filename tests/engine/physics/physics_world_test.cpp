@@ -11,6 +11,8 @@ namespace eng {
 namespace {
 
 constexpr float Tick = 0.02f;
+// The ball world steps four times a tick.
+constexpr int SubSteps = 4;
 
 ShapeDesc Box(Vec3 half, Vec3 center = {}) {
     ShapeDesc s;
@@ -198,11 +200,11 @@ TEST(PhysicsWorldTest, DragFollowsTheSubStepFactorAndZeroDragKeepsSpeed) {
         d.angularDrag = c.angularDrag;
         d.angularVelocity = {0, 5, 0};
         BodyId ball = w.Add(d);
-        const float h = Tick / PhysicsWorld::SubSteps;
+        const float h = Tick / SubSteps;
         for (int tick = 1; tick <= 50; ++tick) {
             w.Step(Tick);
             if (tick == 1 || tick == 50) {
-                float n = static_cast<float>(tick * PhysicsWorld::SubSteps);
+                float n = static_cast<float>(tick * SubSteps);
                 float expected = 10 * std::pow(std::max(0.0f, 1 - c.drag * h), n);
                 float expectedSpin = 5 * std::pow(std::max(0.0f, 1 - c.angularDrag * h), n);
                 EXPECT_NEAR(w.Velocity(ball).x, expected, 1e-3f * 10);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "support/CaseName.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace eng::test {
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, CorePhysicsStepCount,
                          ::testing::Values(StepCase{1.0 / 60, 1, 0}, StepCase{1.0 / 60, 2, 1}, StepCase{1.0 / 60, 6, 5},
                                            StepCase{1.0 / 60, 60, 50}, StepCase{1.0 / 60, 600, 500},
                                            StepCase{0.02, 10, 10}, StepCase{1.0 / 30, 3, 5},
-                                           StepCase{0.05, 2, 5}, StepCase{0.1, 1, 5}));
+                                           StepCase{0.05, 2, 5}, StepCase{0.1, 1, 5}),
+                         ::test::PrintedCaseName{});
 
 TEST_F(CoreHooks, PhysicsStepsPerFrameAreCappedAndTheBacklogIsDropped) {
     Recorder& body = AddRecorder("body");
@@ -101,7 +103,8 @@ TEST_P(CoreCreatedDuringAFrame, StartsInTheNextFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, CoreCreatedDuringAFrame,
-                         ::testing::Values("firstFrame", "physicsStep", "frame", "lateFrame", "interface"));
+                         ::testing::Values("firstFrame", "physicsStep", "frame", "lateFrame", "interface"),
+                         ::test::PrintedCaseName{});
 
 TEST_F(CoreHooks, ADisabledBehaviourIsCreatedButGetsNoOtherHookUntilEnabled) {
     Recorder& idle = AddDisabledRecorder("idle");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "support/CaseName.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace eng::test {
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{{"d", "right"}, {}, 1, 0}, AxisCase{{"a", "right"}, {}, 0, 0},
                       AxisCase{{"w", "a"}, {}, -1, 1}, AxisCase{{"space", "x"}, {}, 0, 0},
                       AxisCase{{}, {0.25f, -0.5f}, 0.25f, -0.5f}, AxisCase{{"d"}, {0.5f, 0}, 1, 0},
-                      AxisCase{{}, {-3, 2}, -1, 1}));
+                      AxisCase{{}, {-3, 2}, -1, 1}),
+    ::test::PrintedCaseName{});
 
 TEST_F(CoreInput, TouchPhasesFollowTheFingerFromBeganToEnded) {
     input.FingerDown(0, {100, 50});

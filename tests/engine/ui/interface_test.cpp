@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Interface.h"
+#include "support/CaseName.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace eng::test {
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Points, CoreInterfaceHits,
                                            HitCase{{299, 521}, true},    // just inside the bottom-right
                                            HitCase{{300, 570}, false},   // right edge is outside
                                            HitCase{{150, 520}, false},   // bottom edge is outside
-                                           HitCase{{99, 570}, false}));
+                                           HitCase{{99, 570}, false}),
+                         ::test::PrintedCaseName{});
 
 TEST_F(CoreInterface, TheReleaseComesWhereverTheFingerGoesUp) {
     engine.GetInput().FingerDown(0, {150, 570});

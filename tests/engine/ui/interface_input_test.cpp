@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/VirtualJoystick.h"
 #include "engine/ui/Interface.h"
+#include "support/CaseName.h"
 #include "tests/engine/core/Recorder.h"
 
 namespace eng::test {
@@ -132,7 +133,8 @@ TEST_P(InterfaceInputAway, AHeldButtonThatGoesAwayLetsGoOnceAndAClickIsNotMade) 
 INSTANTIATE_TEST_SUITE_P(Ways, InterfaceInputAway,
                          ::testing::Values(AwayCase{Away::Hidden, false}, AwayCase{Away::NotInteractable, false},
                                            AwayCase{Away::Destroyed, false}, AwayCase{Away::Hidden, true},
-                                           AwayCase{Away::NotInteractable, true}, AwayCase{Away::Destroyed, true}));
+                                           AwayCase{Away::NotInteractable, true}, AwayCase{Away::Destroyed, true}),
+                         ::test::PrintedCaseName{});
 
 TEST_F(InterfaceInput, AButtonsKeyPressesItAsAFingerWouldWhileATapCouldReachIt) {
     UIButton& pause = Button("pause", {20, 16, 76, 76});

@@ -7,6 +7,7 @@
 
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
+#include "support/CaseName.h"
 #include "support/TimePrint.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -47,7 +48,8 @@ TEST_P(CoreTimeRates, WholeSecondsOfFramesMakeExactlyWholeSeconds) {
 INSTANTIATE_TEST_SUITE_P(FrameTimes, CoreTimeRates,
                          ::testing::Values(RateCase{1.0 / 60, 60}, RateCase{1.0 / 50, 50}, RateCase{1.0 / 30, 30},
                                            RateCase{1.0 / 120, 120}, RateCase{1.0 / 144, 144},
-                                           RateCase{1.0 / 90, 90}));
+                                           RateCase{1.0 / 90, 90}),
+                         ::test::PrintedCaseName{});
 
 TEST_F(CoreTime, EveryHookOfAFrameReadsTheTimeOfThatFrame) {
     Recorder& r = AddRecorder("r");
@@ -74,7 +76,7 @@ TEST_F(CoreTime, APhysicsStepReadsItsOwnTimeAndTheFixedStep) {
     ASSERT_EQ(stepTimes.size(), 5u);
     for (size_t i = 0; i < stepTimes.size(); ++i) {
         EXPECT_FLOAT_EQ(stepTimes[i], 0.02f * static_cast<float>(i + 1));
-        EXPECT_EQ(stepDeltas[i], Time::FixedDeltaTime);
+        EXPECT_EQ(stepDeltas[i], 0.02f);
     }
     // Back in the frame phases the frame's own values return.
     for (float d : frameDeltas) EXPECT_FLOAT_EQ(d, 1.0f / 60);
@@ -220,7 +222,7 @@ TEST_F(CoreTime, APhysicsStepStampsItsOwnTime) {
     ASSERT_EQ(stepStamps.size(), 5u);
     for (size_t i = 0; i < stepStamps.size(); ++i) {
         EXPECT_EQ(stepStamps[i], Instant(0.02 * static_cast<double>(i + 1)));
-        EXPECT_EQ(stepDeltas[i], Duration(Time::FixedDeltaTime));
+        EXPECT_EQ(stepDeltas[i], Duration(0.02));
     }
     for (Duration d : frameDeltas) EXPECT_EQ(d, Duration(1.0 / 60));
     EXPECT_EQ(Time::Stamp(), Instant(0.1));

@@ -1,0 +1,2 @@
+kickabout_test(animation_tests LABEL unit SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/animation_test.cpp)
