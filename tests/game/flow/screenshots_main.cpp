@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "FlowFixture.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/render/DesktopLoop.h"
+#include "engine/desktop/DesktopLoop.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AdConsent.h"
 #include "engine/services/AdSimulation.h"
 #include "engine/services/Services.h"
@@ -30,7 +31,6 @@
 #include "game/flow/TeamSelectionController.h"
 #include "game/presentation/art/GameArt.h"
 #include "tools/autopilot/Autopilot.h"
-#include "FlowFixture.h"
 
 namespace {
 
