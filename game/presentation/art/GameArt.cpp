@@ -3,7 +3,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/Material.h"
-#include "game/flow/Teams.h"
+#include "game/presentation/Teams.h"
 #include "game/presentation/art/CrowdStand.h"
 #include "game/presentation/art/HumanoidModel.h"
 #include "game/presentation/art/MatchDresser.h"
