@@ -5,9 +5,10 @@
 
 The engine's folders and the game's subsystems each form a straight line, lowest first; a file may
 include its own layer and any layer below it, never one above. The engine never includes the
-game, and no game header includes a library header (SDL, Bullet, GL/epoxy, JSON, fmt, stb). The
-game's set-up (the files directly in game/ and each subsystem's *Components.cpp, which register
-every type with the engine) sits above all subsystems. docs/architecture.md draws the same lines.
+game, and no header, engine's or game's, includes a library header (SDL, Bullet, GL/epoxy, JSON,
+fmt, stb): the game sees no library type. The game's set-up (the files directly in game/ and each
+subsystem's *Components.cpp, which register every type with the engine) sits above all
+subsystems. docs/architecture.md draws the same lines.
 
 Prints one line per broken rule, "file:line: rule", and exits 1 if there was any.
 """
@@ -64,8 +65,8 @@ def check_file(root, rel, problems):
         bracket, target = m.groups()
         where = f"{rel}:{number}"
         if bracket == "<" or not target.startswith(("engine/", "game/")):
-            if side == "game" and rel.endswith((".h", ".hpp")) and LIBRARY_HEADER.match(target):
-                problems.append(f"{where}: game header includes the library header <{target}>; "
+            if rel.endswith((".h", ".hpp")) and LIBRARY_HEADER.match(target):
+                problems.append(f"{where}: {side} header includes the library header <{target}>; "
                                 "library types stay behind engine sources")
             continue
         tparts = target.split("/")

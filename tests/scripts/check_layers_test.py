@@ -46,6 +46,8 @@ class BrokenRules(unittest.TestCase):
          "game/core/Ball.h:2: game header includes the library header <nlohmann/json.hpp>"),
         ("game/core/Ball.h", "#include <btBulletDynamicsCommon.h>\n",
          "game/core/Ball.h:2: game header includes the library header <btBulletDynamicsCommon.h>"),
+        ("engine/render/Texture.h", "#include <epoxy/gl.h>\n",
+         "engine/render/Texture.h:2: engine header includes the library header <epoxy/gl.h>"),
         ("engine/gadgets/Thing.cpp", "",
          "engine/gadgets/Thing.cpp:1: engine folder 'gadgets' is not in the engine's layer list"),
     ]
