@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/desktop/DesktopLoop.h"
+#include "engine/desktop/Window.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/platform/Window.h"
-#include "engine/render/DesktopLoop.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AdSimulation.h"
 #include "game/GameSetup.h"
 #include "game/core/Tags.h"

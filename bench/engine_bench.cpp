@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/runtime/Engine.h"
 #include "game/GameSetup.h"
 
 namespace {

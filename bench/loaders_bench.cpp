@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontCheck.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/JsonScan.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameSetup.h"

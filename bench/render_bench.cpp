@@ -8,8 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/platform/Window.h"
+#include "engine/desktop/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Material.h"
@@ -17,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualJoystick.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Interface.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The game's component types as scene files name them.
 #include "game/GameComponents.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/InitGame.h"
 #include "game/presentation/AudioManager.h"

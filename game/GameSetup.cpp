@@ -1,15 +1,15 @@
 // Start-up of a run.
 #include "game/GameSetup.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameComponents.h"
-#include "game/presentation/art/GameArt.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/SoundBank.h"
+#include "game/presentation/art/GameArt.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fontconfig
   libegl-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0 xvfb xauth
-  time
+  time python3
   clang libclang-rt-14-dev
 )
 

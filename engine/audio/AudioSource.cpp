@@ -2,8 +2,8 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 #include "engine/core/Action.h"
 
 #include "engine/core/Component.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
 

@@ -1,11 +1,11 @@
 // Enabling, and the behaviour's handles on the scheduler.
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace eng {
 
@@ -23,16 +23,16 @@ bool Behaviour::IsActiveAndEnabled() const { return enabled_ && IsAlive() && Own
 SequenceId Behaviour::StartSequence(Sequence sequence) {
     // A sequence on an object that is not in the scene would never be stopped by its owner.
     if (!IsAlive() || !Owner().ActiveInHierarchy()) return 0;
-    return Engine::Current().GetScheduler().Start(*this, std::move(sequence));
+    return EngineContext::Current().GetScheduler().Start(*this, std::move(sequence));
 }
 
-void Behaviour::StopSequence(SequenceId id) { Engine::Current().GetScheduler().Stop(id); }
+void Behaviour::StopSequence(SequenceId id) { EngineContext::Current().GetScheduler().Stop(id); }
 
-void Behaviour::StopAllSequences() { Engine::Current().GetScheduler().StopSequencesOf(*this); }
+void Behaviour::StopAllSequences() { EngineContext::Current().GetScheduler().StopSequencesOf(*this); }
 
 void Behaviour::CallLater(std::string_view name, float seconds, std::function<void()> operation) {
     if (!IsAlive()) return;
-    Engine& e = Engine::Current();
+    EngineContext& e = EngineContext::Current();
     int64_t due = e.GetClock().Ticks() + Clock::ToTicks(seconds);
     e.GetScheduler().CallLater(*this, name, due, std::move(operation));
 }
@@ -48,12 +48,12 @@ void Behaviour::CallLater(std::string_view name, float seconds) {
     CallLater(name, seconds, [this, fn] { fn(*this); });
 }
 
-void Behaviour::CancelCalls(std::string_view name) { Engine::Current().GetScheduler().CancelCalls(*this, name); }
+void Behaviour::CancelCalls(std::string_view name) { EngineContext::Current().GetScheduler().CancelCalls(*this, name); }
 
-void Behaviour::CancelAllCalls() { Engine::Current().GetScheduler().CancelAllCalls(*this); }
+void Behaviour::CancelAllCalls() { EngineContext::Current().GetScheduler().CancelAllCalls(*this); }
 
 bool Behaviour::IsCallPending(std::string_view name) const {
-    return Engine::Current().GetScheduler().IsCallPending(*this, name);
+    return EngineContext::Current().GetScheduler().IsCallPending(*this, name);
 }
 
 }  // namespace eng

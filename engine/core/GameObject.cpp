@@ -3,8 +3,8 @@
 
 #include <cstring>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 
 namespace eng {
 
@@ -38,7 +38,7 @@ float Clock::DeltaTime() const { return inPhysics_ ? FixedStep : static_cast<flo
 namespace {
 Clock& ActiveClock() {
     static Clock fallback;
-    Engine* e = Engine::CurrentOrNull();
+    EngineContext* e = EngineContext::CurrentOrNull();
     return e ? e->GetClock() : fallback;
 }
 }  // namespace

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 
 namespace eng {
 
@@ -232,7 +232,7 @@ Vec2 InputState::Joystick(std::string_view control) const {
 
 namespace {
 const InputState* Active() {
-    Engine* e = Engine::CurrentOrNull();
+    EngineContext* e = EngineContext::CurrentOrNull();
     return e ? &e->GetInput() : nullptr;
 }
 }  // namespace

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -69,7 +69,7 @@ std::vector<Camera*> Camera::Drawing(const World& world) {
 }
 
 Camera* Camera::Main() {
-    Engine* e = Engine::CurrentOrNull();
+    EngineContext* e = EngineContext::CurrentOrNull();
     if (!e) return nullptr;
     std::vector<Camera*> drawing = Drawing(e->GetWorld());
     for (Camera* c : drawing)

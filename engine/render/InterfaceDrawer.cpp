@@ -8,9 +8,12 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/GpuCache.h"
@@ -242,7 +245,7 @@ void InterfaceDrawer::Release() {
     m.program.Reset();
 }
 
-void InterfaceDrawer::Draw(Engine& engine, int w, int h, GpuCache& cache, FontCache& fonts, RenderStats& stats) {
+void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache, FontCache& fonts, RenderStats& stats) {
     Impl& m = *impl_;
     Interface& ui = engine.GetInterface();
     World& world = engine.GetWorld();
@@ -349,7 +352,7 @@ void InterfaceDrawer::Draw(Engine& engine, int w, int h, GpuCache& cache, FontCa
     m.End();
 }
 
-void InterfaceDrawer::DrawJoystick(Engine& engine, const VirtualJoystick& j, int w, int h, GpuCache& cache) {
+void InterfaceDrawer::DrawJoystick(EngineContext& engine, const VirtualJoystick& j, int w, int h, GpuCache& cache) {
     Impl& m = *impl_;
     if (!TextureLibrary::Find(kJoystickBase)) TextureLibrary::Add(kJoystickBase, MakeRing(256, 0.86f, 0.98f, 0.18f));
     if (!TextureLibrary::Find(kJoystickKnob)) TextureLibrary::Add(kJoystickKnob, MakeRing(128, 0.0f, 0.97f, 0.0f));

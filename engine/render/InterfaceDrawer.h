@@ -8,7 +8,7 @@
 
 namespace eng {
 
-class Engine;
+class EngineContext;
 class FontCache;
 class GpuCache;
 class Interface;
@@ -26,11 +26,11 @@ public:
     // The whole interface: overlays (by their z, lowest first), then by layer the retained
     // elements, the joysticks, the interface pass's immediate-mode draws (at ImmediateLayer), the
     // keyboard focus and the notice line.
-    void Draw(Engine& engine, int width, int height, GpuCache& cache, FontCache& fonts, RenderStats& stats);
+    void Draw(EngineContext& engine, int width, int height, GpuCache& cache, FontCache& fonts, RenderStats& stats);
     void Release();
 
 private:
-    void DrawJoystick(Engine& engine, const VirtualJoystick& joystick, int width, int height, GpuCache& cache);
+    void DrawJoystick(EngineContext& engine, const VirtualJoystick& joystick, int width, int height, GpuCache& cache);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

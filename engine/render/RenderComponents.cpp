@@ -3,10 +3,10 @@
 
 #include <atomic>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/VirtualJoystick.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace eng {
 

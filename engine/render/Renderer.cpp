@@ -5,8 +5,10 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/GpuCache.h"
@@ -50,7 +52,7 @@ void Renderer::Release() {
 
 const RenderStats& Renderer::Stats() const { return impl_->stats; }
 
-void Renderer::DrawScene(Engine& engine, int width, int height) {
+void Renderer::DrawScene(EngineContext& engine, int width, int height) {
     Impl& m = *impl_;
     m.stats = {};
     if (!m.initialised || width <= 0 || height <= 0) return;

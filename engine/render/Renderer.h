@@ -10,7 +10,7 @@
 
 namespace eng {
 
-class Engine;
+class EngineContext;
 
 // What the last frame cost.
 struct RenderStats {
@@ -37,7 +37,7 @@ public:
     // recorded its drawing): every camera's view, then the whole interface by layer (overlays,
     // images, texts, the virtual joystick, the recorded immediate-mode draws, the keyboard focus),
     // on a width x height target.
-    void DrawScene(Engine& engine, int width, int height);
+    void DrawScene(EngineContext& engine, int width, int height);
 
     // Since the last DrawScene.
     const RenderStats& Stats() const;

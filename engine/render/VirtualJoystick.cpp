@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Interface.h"
 
 namespace eng {
@@ -34,7 +36,7 @@ bool VirtualJoystick::OnScreen(int w, int h) const {
 }
 
 void VirtualJoystick::OnLateFrame() {
-    Engine* e = Engine::CurrentOrNull();
+    EngineContext* e = EngineContext::CurrentOrNull();
     if (!e) return;
     InputState& input = e->GetInput();
     const int w = e->ScreenWidth(), h = e->ScreenHeight();
@@ -72,7 +74,7 @@ void VirtualJoystick::OnDisabled() {
 
 void VirtualJoystick::Release() {
     finger_ = -1;
-    if (Engine* e = Engine::CurrentOrNull()) e->GetInput().SetJoystick(control, {});
+    if (EngineContext* e = EngineContext::CurrentOrNull()) e->GetInput().SetJoystick(control, {});
 }
 
 }  // namespace eng

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/math/Quat.h"
-#include "engine/scene/ComponentRegistry.h"
 
 namespace eng {
 

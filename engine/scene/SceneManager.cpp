@@ -1,7 +1,7 @@
 // Scene requests and the load at the end of the frame.
 #include "engine/scene/SceneManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -69,10 +69,10 @@ bool SceneManager::ApplyPendingLoad(World& world) {
     return LoadNow(name, world);
 }
 
-void Scenes::Load(std::string_view name) { Engine::Current().GetScenes().RequestLoad(name); }
-void Scenes::Load(int buildIndex) { Engine::Current().GetScenes().RequestLoad(buildIndex); }
+void Scenes::Load(std::string_view name) { EngineContext::Current().GetScenes().RequestLoad(name); }
+void Scenes::Load(int buildIndex) { EngineContext::Current().GetScenes().RequestLoad(buildIndex); }
 std::string Scenes::ActiveName() {
-    Engine* e = Engine::CurrentOrNull();
+    EngineContext* e = EngineContext::CurrentOrNull();
     return e ? e->GetScenes().ActiveSceneName() : std::string();
 }
 

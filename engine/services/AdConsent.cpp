@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AdSimulation.h"
@@ -271,7 +271,7 @@ void ConsentTick(double now) {
 void ConsentLayout() {
     ConsentState& c = C();
     std::lock_guard lock(c.mutex);
-    if (!c.form || !Engine::CurrentOrNull()) return;
+    if (!c.form || !EngineContext::CurrentOrNull()) return;
     if (!c.form->root) BuildForm(*c.form);
     if (!c.form->modal) {
         BeginModal();

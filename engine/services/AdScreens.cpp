@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/World.h"
 #include "engine/services/AdSimulationState.h"
 #include "engine/services/Services.h"
@@ -171,7 +171,7 @@ void AdsLayout() {
     {
         std::lock_guard lock(s.mutex);
         retired.swap(s.retired);
-        if (s.showing && Engine::CurrentOrNull()) {
+        if (s.showing && EngineContext::CurrentOrNull()) {
             OnScreen& on = *s.showing;
             if (!on.screen.root) BuildAdScreen(on);
             if (!on.modal) {
@@ -180,7 +180,7 @@ void AdsLayout() {
             }
             UpdateAdScreen(s, on);
         }
-        if (Engine::CurrentOrNull()) {
+        if (EngineContext::CurrentOrNull()) {
             for (Banner& b : s.banners) {
                 const AdRecord& r = *b.record;
                 const bool visible = r.hasAd && !r.hidden;

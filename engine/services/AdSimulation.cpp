@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/services/AdSimulationState.h"
 #include "engine/services/Services.h"
@@ -506,7 +506,7 @@ std::vector<AdSimulation::BannerInfo> AdSimulation::Banners() {
         info.hidden = r.hidden;
         info.expanded = r.expanded;
         info.testAd = r.testAd;
-        if (Engine::CurrentOrNull()) info.rect = ScreenRectOf(BannerPlace(r));
+        if (EngineContext::CurrentOrNull()) info.rect = ScreenRectOf(BannerPlace(r));
         out.push_back(info);
     }
     return out;

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -141,7 +141,7 @@ bool Services::AutoRespond() {
         std::lock_guard lock(c.mutex);
         if (c.autoRespond) return *c.autoRespond;
     }
-    const Engine* engine = Engine::CurrentOrNull();
+    const EngineContext* engine = EngineContext::CurrentOrNull();
     return !engine || engine->Options().headless;
 }
 
@@ -173,7 +173,7 @@ void Raise(bool onMainThread, std::function<void()> event) {
 
 void BeginModal() {
     ModalState& m = Modal();
-    if (m.count++ == 0 && Engine::CurrentOrNull()) {
+    if (m.count++ == 0 && EngineContext::CurrentOrNull()) {
         m.savedScale = Time::TimeScale();
         Time::SetTimeScale(0);
     }
@@ -184,13 +184,13 @@ void EndModal() {
     if (m.count == 0) return;
     // Only the scale this froze comes back: a game that paused or resumed itself meanwhile
     // keeps what it chose.
-    if (--m.count == 0 && Engine::CurrentOrNull() && Time::TimeScale() == 0) Time::SetTimeScale(m.savedScale);
+    if (--m.count == 0 && EngineContext::CurrentOrNull() && Time::TimeScale() == 0) Time::SetTimeScale(m.savedScale);
 }
 
 int ModalCount() { return Modal().count; }
 
 GameObject* MakeRoot(const std::string& name) {
-    Engine* engine = Engine::CurrentOrNull();
+    EngineContext* engine = EngineContext::CurrentOrNull();
     if (!engine) return nullptr;
     World& world = engine->GetWorld();
     GameObject& root = world.CreateObject(name);

@@ -6,8 +6,9 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/services/ServiceRuntime.h"
 #include "engine/services/Services.h"
 
@@ -252,7 +253,7 @@ void UpdatesTick(double now) {
 void UpdatesLayout() {
     Store& s = U();
     std::lock_guard lock(s.mutex);
-    if (!s.flow || !Engine::CurrentOrNull()) return;
+    if (!s.flow || !EngineContext::CurrentOrNull()) return;
     Flow& flow = *s.flow;
     if (!flow.root) BuildFlow(flow);
     if (!flow.modal) {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -52,7 +52,7 @@ bool IsDirection(const std::string& key) {
 bool Browses(const UIButton& b) { return std::any_of(b.keys.begin(), b.keys.end(), IsDirection); }
 
 double RealNow() {
-    Engine* e = Engine::CurrentOrNull();
+    EngineContext* e = EngineContext::CurrentOrNull();
     return e ? e->GetClock().RealSeconds() : 0.0;
 }
 }  // namespace

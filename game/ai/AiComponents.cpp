@@ -1,5 +1,5 @@
 // Scene registrations of the computer's team, and of the computer's kick-off positioning.
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/ai/AI_DefenderScript.h"
 #include "game/ai/AI_MidfielderScript.h"

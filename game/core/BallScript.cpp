@@ -7,7 +7,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
-#include "game/team/Player.h"
 
 using eng::Time;
 using eng::Vec3;

@@ -2,7 +2,7 @@
 #include "game/flow/FinalMessageScript.h"
 
 #include "engine/platform/PrefStore.h"
-#include "game/flow/SavedKeys.h"
+#include "game/core/SavedKeys.h"
 
 void FinalMessageScript::OnFirstFrame() {
     eng::Prefs::SetInt(keys::HasPendingCup, 0);

@@ -1,5 +1,5 @@
 // The screen-flow component types as scene files name them.
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/flow/BootFallback.h"
 #include "game/flow/ButtonAction.h"

@@ -5,9 +5,9 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/MatchesSceneController.h"
-#include "game/flow/SavedKeys.h"
 #include "game/services/AdController.h"
 #include "game/team/PlayerPosition.h"
 

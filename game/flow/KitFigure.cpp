@@ -2,11 +2,11 @@
 #include "game/flow/KitFigure.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "game/flow/KitMaterials.h"
 
 namespace {

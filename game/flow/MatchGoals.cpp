@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/ui/Interface.h"
-#include "game/flow/SavedKeys.h"
+#include "game/core/SavedKeys.h"
 
 namespace {
 std::string TwoDigits(int goals) { return (goals < 10 ? "0" : "") + std::to_string(goals); }

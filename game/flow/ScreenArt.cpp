@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/render/Texture.h"
-#include "game/flow/Teams.h"
+#include "game/presentation/Teams.h"
 
 namespace art {
 

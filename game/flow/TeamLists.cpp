@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/flow/Teams.h"
+#include "game/presentation/Teams.h"
 
 namespace teamlists {
 

@@ -3,8 +3,8 @@
 
 #include <cctype>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"

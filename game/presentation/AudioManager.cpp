@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/core/Tags.h"
-#include "game/flow/SavedKeys.h"
 
 using eng::Prefs;
 

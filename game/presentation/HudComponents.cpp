@@ -1,7 +1,7 @@
 // The match screen's overlay types as scene files name them: the pause panel, the dialog
 // watcher, the score bar, the overlay movers and the radar; and the screen-level operations of
 // GameUIHandler.
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/presentation/HudArt.h"
 #include "game/presentation/OtherDialoguesActive.h"

@@ -1,9 +1,9 @@
 // The radar map: placing it, mapping the pitch onto it and drawing it.
 #include "game/presentation/RadarSystem.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/PauseController.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
-#include "game/flow/Teams.h"
+#include "game/presentation/Teams.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Scene registrations of the line volumes, the throw-in and corner handlers and the stop walls.
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/restarts/ColliderStopTheBall.h"
 #include "game/restarts/FoulTriggerController.h"

@@ -2,10 +2,10 @@
 #include "game/restarts/PCornerKickHandler.h"
 
 #include "engine/animation/Animation.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"

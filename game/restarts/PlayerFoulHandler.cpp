@@ -2,11 +2,11 @@
 #include "game/restarts/PlayerFoulHandler.h"
 
 #include "engine/animation/Animation.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"

@@ -1,8 +1,8 @@
 // Scene registrations of the keepers, goal kicks, goal volumes, the net and the celebration, and
 // of the decorative behaviours of the match and the menus.
+#include "engine/core/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/presentation/AudienceScript.h"
 #include "game/presentation/BackGroundManager.h"

@@ -5,11 +5,11 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/ButtonArt.h"

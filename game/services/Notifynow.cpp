@@ -12,7 +12,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/services/NotificationService.h"
-#include "game/flow/SavedKeys.h"
+#include "game/core/SavedKeys.h"
 
 eng::Ref<Notifynow> Notifynow::Instance;
 

@@ -1,5 +1,5 @@
 // The ad, update and reminder components as scene files name them.
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/services/AdController.h"
 #include "game/services/AdmobManager.h"

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <type_traits>
 
-#include "engine/core/Engine.h"
 #include "engine/render/VirtualJoystick.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Interface.h"
 #include "game/core/Tags.h"
 #include "game/team/GameUIHandler.h"

@@ -1,5 +1,5 @@
 // Scene registrations of the user's team.
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/GameComponents.h"
 #include "game/team/DesktopControls.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/runtime/Engine.h"
 #include "support/TimePrint.h"
 
 namespace test {

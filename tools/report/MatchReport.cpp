@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"

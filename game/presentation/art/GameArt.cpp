@@ -1,9 +1,9 @@
 // Registering the art's component types and making its assets.
 #include "game/presentation/art/GameArt.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/render/Material.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "game/flow/Teams.h"
+#include "game/presentation/Teams.h"
 #include "game/presentation/art/CrowdStand.h"
 #include "game/presentation/art/HumanoidModel.h"
 #include "game/presentation/art/MatchDresser.h"

@@ -7,7 +7,7 @@
 #include "engine/render/RenderComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
-#include "game/flow/Teams.h"
+#include "game/presentation/Teams.h"
 #include "game/presentation/art/HumanoidModel.h"
 
 void MatchDresser::ApplyDefaultKits() {

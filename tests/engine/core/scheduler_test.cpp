@@ -1,10 +1,10 @@
 // Timed sequences and delayed calls: when they resume, what stops them and what does not.
 #include <gtest/gtest.h>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "support/CaseName.h"
 #include "tests/engine/core/Recorder.h"
 

@@ -1,8 +1,8 @@
 // The camera-follow behaviour: behind the target, at its height, easing, looking at it.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/render/CameraFollow.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng::test {
 namespace {

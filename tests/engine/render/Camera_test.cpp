@@ -1,9 +1,9 @@
 // The view rule and the camera's mappings between the world and the screen.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Matrix.h"
+#include "engine/runtime/Engine.h"
 #include "support/CaseName.h"
 
 namespace eng::test {

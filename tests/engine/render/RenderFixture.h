@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/platform/Window.h"
+#include "engine/desktop/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng::test {
 

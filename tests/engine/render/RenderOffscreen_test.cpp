@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/render/DesktopLoop.h"
+#include "engine/desktop/DesktopLoop.h"
 #include "engine/ui/Interface.h"
 #include "tests/engine/render/RenderFixture.h"
 

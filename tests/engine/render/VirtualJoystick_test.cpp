@@ -2,8 +2,8 @@
 // control to the keyboard and gamepad.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/render/VirtualJoystick.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng::test {
 namespace {

@@ -3,12 +3,12 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/desktop/Window.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng::test {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/platform/TempDir.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
 

@@ -5,9 +5,9 @@
 
 #include <thread>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AdSimulation.h"
 #include "engine/services/MainThreadExecutor.h"
 #include "engine/services/Services.h"

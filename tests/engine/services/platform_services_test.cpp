@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AdConsent.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AdSimulation.h"

@@ -5,7 +5,7 @@
 #include "engine/platform/PrefStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"
-#include "game/flow/SavedKeys.h"
+#include "game/core/SavedKeys.h"
 #include "game/team/Player.h"
 #include "support/Harness.h"
 

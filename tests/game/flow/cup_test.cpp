@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <set>
 
+#include "FlowFixture.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "game/core/GameManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/flow/MatchGoals.h"
 #include "game/flow/MatchesSceneController.h"
-#include "game/flow/SavedKeys.h"
 #include "game/flow/TeamLists.h"
 #include "game/flow/TeamSelectionController.h"
 #include "game/flow/TeamSelectionController2.h"
-#include "FlowFixture.h"
 
 namespace {
 

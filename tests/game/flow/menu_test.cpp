@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "FlowFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "engine/ui/Interface.h"
+#include "game/core/SavedKeys.h"
 #include "game/flow/MenuPageHandler.h"
-#include "game/flow/SavedKeys.h"
 #include "game/flow/StoreLinks.h"
 #include "game/presentation/AudioManager.h"
-#include "FlowFixture.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "FlowFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/VirtualJoystick.h"
 #include "engine/services/AdSimulation.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/flow/GameSelectionHandler.h"
-#include "game/flow/SavedKeys.h"
 #include "game/flow/ScreenArt.h"
 #include "game/flow/TeamSelectionController.h"
 #include "game/presentation/HudArt.h"
-#include "FlowFixture.h"
 
 namespace {
 

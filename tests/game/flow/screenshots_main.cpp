@@ -15,22 +15,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "FlowFixture.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/render/DesktopLoop.h"
+#include "engine/desktop/DesktopLoop.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AdConsent.h"
 #include "engine/services/AdSimulation.h"
 #include "engine/services/Services.h"
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"
+#include "game/core/SavedKeys.h"
 #include "game/flow/GameSelectionHandler.h"
-#include "game/flow/SavedKeys.h"
 #include "game/flow/TeamSelectionController.h"
 #include "game/presentation/art/GameArt.h"
 #include "tools/autopilot/Autopilot.h"
-#include "FlowFixture.h"
 
 namespace {
 

@@ -4,19 +4,20 @@
 
 #include <filesystem>
 
+#include "FlowFixture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "game/core/GameManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/flow/FirstTeamSelectionHandler.h"
 #include "game/flow/GameSelectionHandler.h"
-#include "game/flow/SavedKeys.h"
+#include "game/flow/KickOffController.h"
 #include "game/flow/TeamLists.h"
 #include "game/flow/TeamNameController.h"
 #include "game/flow/TeamSelectionController.h"
 #include "game/flow/TeamSelectionController2.h"
 #include "game/team/PlayerPosition.h"
-#include "FlowFixture.h"
 
 namespace {
 

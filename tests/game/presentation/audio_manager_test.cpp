@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
-#include "game/flow/SavedKeys.h"
+#include "game/core/SavedKeys.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/SoundButtons.h"
 #include "support/Harness.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/PrefStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"
-#include "game/flow/SavedKeys.h"
+#include "game/core/SavedKeys.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/MatchExit.h"
 #include "game/presentation/PauseController.h"

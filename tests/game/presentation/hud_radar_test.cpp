@@ -2,7 +2,7 @@
 // the sizes on a 720-pixel screen, and when it is drawn at all.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/PauseController.h"

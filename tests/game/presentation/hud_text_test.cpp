@@ -4,8 +4,9 @@
 
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
-#include "game/flow/Teams.h"
+#include "game/presentation/ScoreBarFlags.h"
 #include "game/presentation/ScoreFieldController.h"
+#include "game/presentation/Teams.h"
 #include "game/presentation/TimeFieldController.h"
 #include "tests/game/presentation/HudFixture.h"
 

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/BallvelocityScript.h"

@@ -9,8 +9,8 @@
 #include "engine/services/AdSimulation.h"
 #include "engine/services/Services.h"
 #include "game/core/GameManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/flow/GameSelectionHandler.h"
-#include "game/flow/SavedKeys.h"
 #include "game/services/AdsFixture.h"
 
 namespace {

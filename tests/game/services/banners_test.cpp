@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "AdsFixture.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 using eng::AdFormat;
 using eng::AdPosition;

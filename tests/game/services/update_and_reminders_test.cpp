@@ -11,7 +11,7 @@
 #include "engine/services/NotificationService.h"
 #include "engine/services/Services.h"
 #include "engine/services/UpdateService.h"
-#include "game/flow/SavedKeys.h"
+#include "game/core/SavedKeys.h"
 #include "game/services/InAppUpdate.h"
 #include "game/services/Notifynow.h"
 #include "support/Harness.h"

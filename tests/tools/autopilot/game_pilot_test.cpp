@@ -8,8 +8,8 @@
 
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/SavedKeys.h"
 #include "game/flow/GameSelectionHandler.h"
-#include "game/flow/SavedKeys.h"
 #include "support/Harness.h"
 #include "tools/autopilot/GamePilot.h"
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/platform/Window.h"
+#include "engine/desktop/Window.h"
 #include "engine/render/Texture.h"
-#include "game/flow/Teams.h"
+#include "game/presentation/Teams.h"
 #include "game/presentation/art/FlagPainter.h"
 #include "game/presentation/art/PixelFont.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/platform/Window.h"
+#include "engine/desktop/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Renderer.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/platform/Window.h"
+#include "engine/desktop/Window.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"

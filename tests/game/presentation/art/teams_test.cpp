@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
-#include "game/flow/Teams.h"
+#include "game/presentation/Teams.h"
 #include "game/presentation/art/FlagPainter.h"
 #include "game/presentation/art/KitLayout.h"
 #include "game/presentation/art/MeshKit.h"

@@ -1,5 +1,5 @@
 // The SDL window, its GL context and its events.
-#include "engine/platform/Window.h"
+#include "engine/desktop/Window.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>

@@ -1,18 +1,18 @@
 // The windowed main loop and the offscreen screenshot.
-#include "engine/render/DesktopLoop.h"
+#include "engine/desktop/DesktopLoop.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/Window.h"
 #include "engine/platform/App.h"
-#include "engine/platform/Window.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
 
 namespace eng {
 

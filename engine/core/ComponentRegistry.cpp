@@ -1,5 +1,5 @@
 // The process-wide table of component types.
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 #include <typeindex>
 #include <unordered_map>

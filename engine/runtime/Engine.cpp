@@ -19,42 +19,36 @@
 //     interface over it (overlays, then retained elements, the joystick and the recorded draws
 //     by layer).
 // 10. A scene load requested during the frame takes effect.
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
 #include "engine/animation/Animation.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Interface.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/App.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Interface.h"
 
 namespace eng {
 
-namespace {
-Engine*& CurrentSlot() {
-    static Engine* current = nullptr;
-    return current;
-}
-}  // namespace
-
+// Engine is the only EngineContext there is, so the current context is an Engine.
 Engine& Engine::Current() {
-    assert(CurrentSlot() && "no engine is running");
-    return *CurrentSlot();
+    Engine* e = CurrentOrNull();
+    assert(e && "no engine is running");
+    return *e;
 }
 
-Engine* Engine::CurrentOrNull() { return CurrentSlot(); }
+Engine* Engine::CurrentOrNull() { return static_cast<Engine*>(EngineContext::CurrentOrNull()); }
 
 Engine::Engine(EngineOptions options)
     : options_(options), screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
-    previous_ = CurrentSlot();
-    CurrentSlot() = this;
+    previous_ = MakeCurrent(this);
     Random::Seed(options_.seed);
     world_ = std::make_unique<World>(scheduler_);
     animation_ = std::make_unique<AnimationSystem>();
@@ -70,7 +64,7 @@ Engine::~Engine() {
     animation_.reset();
     physics_.reset();
     audio_.reset();
-    CurrentSlot() = previous_;
+    MakeCurrent(previous_);
 }
 
 void Engine::SetScreenSize(int width, int height) {
@@ -171,15 +165,6 @@ void Engine::SetApplicationPaused(bool paused) {
     appPaused_ = paused;
     if (paused) input_.ReleaseAll();
     world_->DispatchApplicationPaused(paused);
-}
-
-int Screen::Width() {
-    Engine* e = Engine::CurrentOrNull();
-    return e ? e->ScreenWidth() : 1280;
-}
-int Screen::Height() {
-    Engine* e = Engine::CurrentOrNull();
-    return e ? e->ScreenHeight() : 720;
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -22,40 +23,26 @@ class AnimationSystem;
 class PrefStore;
 class Interface;
 
-struct EngineOptions {
-    // Headless: no window, no sound device, a fixed frame time so runs repeat.
-    bool headless = true;
-    double fixedFrameSeconds = 1.0 / 60.0;
-    // A measured frame longer than this (a stall, a debugger) counts as this long.
-    double maxFrameSeconds = 0.1;
-    // Catch-up cap: physics steps in one frame.
-    int maxPhysicsStepsPerFrame = 8;
-    uint32_t seed = 0;
-    bool audioDevice = false;
-    int screenWidth = 1280;
-    int screenHeight = 720;
-};
-
-class Engine {
+class Engine final : public EngineContext {
 public:
     explicit Engine(EngineOptions options = {});
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();
     static Engine* CurrentOrNull();
 
-    const EngineOptions& Options() const { return options_; }
-    Clock& GetClock() { return clock_; }
-    Scheduler& GetScheduler() { return scheduler_; }
-    World& GetWorld() { return *world_; }
-    InputState& GetInput() { return input_; }
-    SceneManager& GetScenes() { return scenes_; }
+    const EngineOptions& Options() const override { return options_; }
+    Clock& GetClock() override { return clock_; }
+    Scheduler& GetScheduler() override { return scheduler_; }
+    World& GetWorld() override { return *world_; }
+    InputState& GetInput() override { return input_; }
+    SceneManager& GetScenes() override { return scenes_; }
     PhysicsSystem& GetPhysics() { return *physics_; }
     AudioSystem& GetAudio() { return *audio_; }
     AnimationSystem& GetAnimation() { return *animation_; }
-    Interface& GetInterface() { return *interface_; }
+    Interface& GetInterface() override { return *interface_; }
 
     // Phase 9's 3D view; the renderer installs it, headless runs leave it empty.
     void SetDrawView(std::function<void()> draw) { drawView_ = std::move(draw); }
@@ -80,8 +67,8 @@ public:
     // the program exits non-zero.
     bool Failed() const { return failed_; }
 
-    int ScreenWidth() const { return screenWidth_; }
-    int ScreenHeight() const { return screenHeight_; }
+    int ScreenWidth() const override { return screenWidth_; }
+    int ScreenHeight() const override { return screenHeight_; }
     void SetScreenSize(int width, int height);
 
 private:
@@ -103,14 +90,7 @@ private:
     bool appPaused_ = false;
     int screenWidth_;
     int screenHeight_;
-    Engine* previous_ = nullptr;
-};
-
-// The screen size in pixels.
-class Screen {
-public:
-    static int Width();
-    static int Height();
+    EngineContext* previous_ = nullptr;
 };
 
 }  // namespace eng

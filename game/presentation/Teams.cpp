@@ -1,5 +1,5 @@
 // The team list, and painting its flags and kits into the texture library at start-up.
-#include "game/flow/Teams.h"
+#include "game/presentation/Teams.h"
 
 #include <vector>
 

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Fails when an include crosses the layers the wrong way.
+
+    scripts/check-layers.py [ROOT]
+
+The engine's folders and the game's subsystems each form a straight line, lowest first; a file may
+include its own layer and any layer below it, never one above. The engine never includes the
+game, and no header, engine's or game's, includes a library header (SDL, Bullet, GL/epoxy, JSON,
+fmt, stb): the game sees no library type. The game's set-up (the files directly in game/ and each
+subsystem's *Components.cpp, which register every type with the engine) sits above all
+subsystems. docs/architecture.md draws the same lines.
+
+Prints one line per broken rule, "file:line: rule", and exits 1 if there was any.
+"""
+import os
+import re
+import sys
+
+ENGINE_LAYERS = ["math", "core", "input", "platform", "ui", "animation", "physics", "audio",
+                 "render", "services", "scene", "runtime", "desktop"]
+GAME_LAYERS = ["core", "services", "presentation", "ai", "team", "restarts", "flow"]
+SETUP = "set-up"
+
+# Library headers, by the first part of their include path or their file name.
+LIBRARY_HEADER = re.compile(
+    r"^(SDL2?/|SDL[_.]|bullet/|Bullet|bt[A-Z]|LinearMath/|BulletCollision/|BulletDynamics/|"
+    r"GL/|GLES|epoxy/|KHR/|nlohmann/|fmt/|stb[_.])")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
+
+
+def engine_layer(parts):
+    """parts: the path below engine/ split on '/'."""
+    return parts[0] if len(parts) > 1 else None
+
+
+def game_layer(parts):
+    """parts: the path below game/ split on '/'."""
+    if len(parts) == 1 or parts[-1].endswith("Components.cpp"):
+        return SETUP
+    return parts[0]
+
+
+def rank(layers, layer):
+    return len(layers) if layer == SETUP else layers.index(layer)
+
+
+def check_file(root, rel, problems):
+    parts = rel.split("/")
+    side, below = parts[0], parts[1:]
+    if side == "engine":
+        layers, here = ENGINE_LAYERS, engine_layer(below)
+    else:
+        layers, here = GAME_LAYERS, game_layer(below)
+    if here is None or (here != SETUP and here not in layers):
+        problems.append(f"{rel}:1: {side} folder '{parts[1]}' is not in the {side}'s layer list "
+                        f"(scripts/check-layers.py); place it there")
+        return
+    with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+        lines = f.readlines()
+    for number, line in enumerate(lines, 1):
+        m = INCLUDE.match(line)
+        if not m:
+            continue
+        bracket, target = m.groups()
+        where = f"{rel}:{number}"
+        if bracket == "<" or not target.startswith(("engine/", "game/")):
+            if rel.endswith((".h", ".hpp")) and LIBRARY_HEADER.match(target):
+                problems.append(f"{where}: {side} header includes the library header <{target}>; "
+                                "library types stay behind engine sources")
+            continue
+        tparts = target.split("/")
+        tside = tparts[0]
+        if side == "engine" and tside == "game":
+            problems.append(f"{where}: the engine includes the game ({target})")
+            continue
+        if side == "game" and tside == "engine":
+            continue
+        there = engine_layer(tparts[1:]) if tside == "engine" else game_layer(tparts[1:])
+        if there is None or (there != SETUP and there not in layers):
+            problems.append(f"{where}: {target} is in no {tside} layer")
+            continue
+        if rank(layers, there) > rank(layers, here):
+            problems.append(f"{where}: {side} layer '{here}' includes {target} from the higher "
+                            f"layer '{there}' (order: {' < '.join(layers)})")
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                           os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    problems = []
+    for side in ("engine", "game"):
+        base = os.path.join(root, side)
+        if not os.path.isdir(base):
+            continue
+        for folder, dirs, files in os.walk(base):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(SOURCE_ENDINGS):
+                    rel = os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+                    check_file(root, rel, problems)
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"check-layers: {len(problems)} include(s) break the layers", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
