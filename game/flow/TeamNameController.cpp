@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
@@ -56,4 +57,8 @@ void TeamNameController::OnFrame() {
     const std::string& shown = TeamNames[static_cast<size_t>(teamlists::Wrap(i, count))];
     if (auto* text = GetComponent<eng::UIText>()) text->text = shown;
     else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = shown;
+}
+
+void TeamNameController::Describe(eng::TypeBuilder<TeamNameController> type) {
+    type.Field("TeamNames", &TeamNameController::TeamNames);
 }
