@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 
 namespace eng {
@@ -73,6 +74,17 @@ void VirtualJoystick::OnDisabled() {
 void VirtualJoystick::Release() {
     finger_ = -1;
     if (Engine* e = Engine::CurrentOrNull()) e->GetInput().SetJoystick(control, {});
+}
+
+void VirtualJoystick::Describe(eng::TypeBuilder<VirtualJoystick> type) {
+    type.Field("control", &VirtualJoystick::control)
+        .Field("radius", &VirtualJoystick::radius)
+        .Field("anchor", &VirtualJoystick::anchor)
+        .Field("offset", &VirtualJoystick::offset)
+        .Field("baseTexture", &VirtualJoystick::baseTexture)
+        .Field("knobTexture", &VirtualJoystick::knobTexture)
+        .Field("color", &VirtualJoystick::color)
+        .Field("layer", &VirtualJoystick::layer);
 }
 
 }  // namespace eng
