@@ -29,21 +29,6 @@
 #include "game/flow/TeamSelectionController.h"
 #include "game/flow/TeamSelectionController2.h"
 
-namespace eng::detail {
-// The touch pad's zone is written as [x, y, width, height], through the four-number reader.
-template <>
-struct FieldTraits<ScreenRect> {
-    static void Describe(FieldDesc& d) { d.kind = FieldKind::Color; }
-    static void Assign(ScreenRect& out, const FieldValue& v) {
-        const Color c = std::get<Color>(v.v);
-        out.x = c.r;
-        out.y = c.g;
-        out.width = c.b;
-        out.height = c.a;
-    }
-};
-}  // namespace eng::detail
-
 namespace game {
 
 using eng::Register;
