@@ -4,13 +4,13 @@
 namespace game {
 void RegisterGameComponents();
 
-// Each area registers its own types; RegisterGameComponents calls them all.
+// Each area's list of the types whose classes live in its folder; RegisterGameComponents calls
+// them all. A type's fields and operations are in its own Describe.
+void RegisterCoreComponents();
 void RegisterTeamComponents();
 void RegisterAiComponents();
 void RegisterFlowComponents();
 void RegisterServiceComponents();
 void RegisterRestartComponents();
-void RegisterLineComponents();
-// After RegisterTeamComponents: it adds operations to GameUIHandler.
-void RegisterHudComponents();
+void RegisterPresentationComponents();
 }

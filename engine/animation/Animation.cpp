@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
 
@@ -157,6 +158,12 @@ void AnimationSystem::Advance(float dt) {
         Animation* a = animations_[i];
         if (a->IsAlive() && a->Owner().ActiveInHierarchy()) a->Advance(dt);
     }
+}
+
+void Animation::Describe(eng::TypeBuilder<Animation> type) {
+    type.Field("clipSet", &Animation::clipSet)
+        .Field("startClip", &Animation::startClip)
+        .Operation("Stop", &Animation::Stop);
 }
 
 }  // namespace eng

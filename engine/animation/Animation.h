@@ -44,6 +44,8 @@ public:
 
 class Animation : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<Animation> type);
     Animation();
     ~Animation() override;
 

@@ -9,9 +9,8 @@ namespace eng {
 
 AudioSource::~AudioSource() { Stop(); }
 
-void AudioSource::RegisterType() {
-    ComponentRegistry::Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
+void AudioSource::Describe(TypeBuilder<AudioSource> type) {
+    type.Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)
         .Field("playOnCreated", &AudioSource::playOnCreated)

@@ -16,9 +16,8 @@ namespace eng {
 class AudioSource : public Behaviour {
 public:
     ~AudioSource() override;
-    // Adds the type and its editor fields (clip, volume, loop, playOnCreated) and operations
-    // (Play, Stop) to the component registry; called once at start-up.
-    static void RegisterType();
+    // Its editor fields (clip, volume, loop, playOnCreated) and operations (Play, Stop).
+    static void Describe(TypeBuilder<AudioSource> type);
 
     // Editor fields. Changing them affects the next Play, except through SetVolume.
     std::string clip;

@@ -9,6 +9,10 @@ namespace eng {
 
 class GameObject;
 class Transform;
+// What a component type's static Describe receives: its scene fields and operations are added
+// through it (engine/core/ComponentRegistry.h).
+template <class T>
+class TypeBuilder;
 
 class Component : public Object {
 public:

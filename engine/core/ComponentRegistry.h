@@ -1,10 +1,14 @@
 // Component types by name: how to add one to an object, which fields a scene file may set on it,
-// and which named operations (button actions, delayed calls) it offers. Each type registers
-// itself once, at start-up:
+// and which named operations (button actions, delayed calls) it offers. A type describes itself
+// in its own .cpp, beside the code that reads the fields:
 //
-//   ComponentRegistry::Register<BallScript>("BallScript")
-//       .Field("isKicked", &BallScript::isKicked)
-//       .Operation("SetFree", &BallScript::SetFree);
+//   void BallScript::Describe(eng::TypeBuilder<BallScript> type) {
+//       type.Field("isKicked", &BallScript::isKicked)
+//           .Operation("SetFree", &BallScript::SetFree);
+//   }
+//
+// and its area's list names it once, at start-up: `eng::Register<BallScript>("BallScript");`.
+// The lists are plain calls, not static initialisers, which a static library would drop.
 #pragma once
 
 #include <functional>
@@ -147,6 +151,13 @@ template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
+    // A derived type's builder serves as its base's, so a base describes the fields its derived
+    // types share, once. The setters cast to the base, which every derived object is.
+    template <class D>
+        requires(std::is_base_of_v<T, D> && !std::is_same_v<T, D>)
+    TypeBuilder(TypeBuilder<D> derived) : type_(derived.Type()) {}
+
+    ComponentType& Type() const { return type_; }
 
     template <class M>
     TypeBuilder& Field(const char* name, M T::*member) {
@@ -198,6 +209,14 @@ public:
         return TypeBuilder<T>(type);
     }
 
+    // Registers T and lets it describe itself: T::Describe, its own or (when it declares none)
+    // its base's. A type with no Describe anywhere has no fields or operations.
+    template <class T>
+    static void Describe(const char* name) {
+        TypeBuilder<T> type = Register<T>(name);
+        if constexpr (requires { &T::Describe; }) T::Describe(type);
+    }
+
     static const ComponentType* Find(std::string_view name);
     // The registered name of a component's dynamic type, or "".
     static const char* NameOf(const std::type_info& type);
@@ -206,5 +225,11 @@ public:
 private:
     static ComponentType& Add(const char* name, const std::type_info& type);
 };
+
+// An area's list of types, one line each.
+template <class T>
+void Register(const char* name) {
+    ComponentRegistry::Describe<T>(name);
+}
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
 
@@ -22,5 +23,33 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 Vec3 Collider::WorldCenter() const { return Owner().transform.TransformPoint(center); }
+
+void Collider::Describe(eng::TypeBuilder<Collider> type) {
+    type.Field("enabled", &Collider::enabled)
+        .Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center);
+}
+
+void BoxCollider::Describe(eng::TypeBuilder<BoxCollider> type) {
+    Collider::Describe(type);
+    type.Field("size", &BoxCollider::size);
+}
+
+void SphereCollider::Describe(eng::TypeBuilder<SphereCollider> type) {
+    Collider::Describe(type);
+    type.Field("radius", &SphereCollider::radius);
+}
+
+void CapsuleCollider::Describe(eng::TypeBuilder<CapsuleCollider> type) {
+    Collider::Describe(type);
+    type.Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
+}
+
+void MeshCollider::Describe(eng::TypeBuilder<MeshCollider> type) {
+    Collider::Describe(type);
+    type.Field("vertices", &MeshCollider::vertices).Field("triangles", &MeshCollider::triangles);
+}
 
 }  // namespace eng

@@ -18,6 +18,8 @@ class Rigidbody;
 // next physics step, and re-read every step after; the object's scale applies to the shape.
 class Collider : public Component {
 public:
+    // The fields every shape shares; each shape describes itself by these first.
+    static void Describe(eng::TypeBuilder<Collider> type);
     ~Collider() override;
 
     bool enabled = true;
@@ -42,18 +44,24 @@ private:
 
 class BoxCollider final : public Collider {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<BoxCollider> type);
     Vec3 size{1, 1, 1};
     ShapeKind Kind() const override { return ShapeKind::Box; }
 };
 
 class SphereCollider final : public Collider {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<SphereCollider> type);
     float radius = 0.5f;
     ShapeKind Kind() const override { return ShapeKind::Sphere; }
 };
 
 class CapsuleCollider final : public Collider {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<CapsuleCollider> type);
     float radius = 0.5f;
     // End to end, both caps included.
     float height = 2;
@@ -65,6 +73,8 @@ public:
 // left out of the simulation.
 class MeshCollider final : public Collider {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<MeshCollider> type);
     std::vector<Vec3> vertices;
     std::vector<int> triangles;  // three vertex indices per triangle
     ShapeKind Kind() const override { return ShapeKind::Mesh; }

@@ -6,6 +6,7 @@
 
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
 
@@ -69,5 +70,16 @@ void Rigidbody::WakeUp() {
 }
 
 bool Rigidbody::IsSleeping() const { return body_ ? system_->Simulation().IsSleeping(body_) : asleep_; }
+
+void Rigidbody::Describe(eng::TypeBuilder<Rigidbody> type) {
+    type.Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("angularDrag", &Rigidbody::angularDrag)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("bounciness", &Rigidbody::bounciness)
+        .Operation("Sleep", &Rigidbody::Sleep)
+        .Operation("WakeUp", &Rigidbody::WakeUp);
+}
 
 }  // namespace eng

@@ -12,6 +12,8 @@ class PhysicsSystem;
 
 class Rigidbody final : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<Rigidbody> type);
     Rigidbody();
     ~Rigidbody() override;
 

@@ -7,8 +7,22 @@
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
+
+namespace detail {
+// A camera's viewport is written in scene files as [x, y, width, height], each 0..1 like a
+// colour's channels, and read through the colour reader.
+template <>
+struct FieldTraits<Rect> {
+    static void Describe(FieldDesc& d) { d.kind = FieldKind::Color; }
+    static void Assign(Rect& out, const FieldValue& v) {
+        const Color c = std::get<Color>(v.v);
+        out = {c.r, c.g, c.b, c.a};
+    }
+};
+}  // namespace detail
 
 bool Camera::IsDrawing() const { return enabled && IsAlive() && Owner().IsAlive() && Owner().ActiveInHierarchy(); }
 
@@ -77,6 +91,17 @@ Camera* Camera::Main() {
     for (Camera* c : drawing)
         if (c->Owner().name == "Main Camera") return c;
     return drawing.empty() ? nullptr : drawing.front();
+}
+
+void Camera::Describe(eng::TypeBuilder<Camera> type) {
+    type.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClip", &Camera::nearClip)
+        .Field("farClip", &Camera::farClip)
+        .Field("depth", &Camera::depth)
+        .Field("enabled", &Camera::enabled)
+        .Field("clearColor", &Camera::clearColor)
+        .Field("clearDepthOnly", &Camera::clearDepthOnly)
+        .Field("viewport", &Camera::viewport);
 }
 
 }  // namespace eng

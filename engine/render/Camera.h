@@ -19,6 +19,8 @@ struct CameraRay {
 
 class Camera : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<Camera> type);
     // Vertical field of view in degrees.
     float fieldOfView = 60;
     float nearClip = 0.3f;

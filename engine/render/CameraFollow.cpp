@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
 
@@ -34,6 +35,15 @@ void CameraFollow::Follow(float dt) {
     // Looking at the target turns the camera to the eased heading (it sits behind the target
     // along it), pitched down towards the target.
     if ((targetPos - p).SqrLength() > 1e-10f) self.LookAt(targetPos);
+}
+
+void CameraFollow::Describe(eng::TypeBuilder<CameraFollow> type) {
+    type.Field("target", &CameraFollow::target)
+        .Field("distance", &CameraFollow::distance)
+        .Field("height", &CameraFollow::height)
+        .Field("heightDamping", &CameraFollow::heightDamping)
+        .Field("rotationDamping", &CameraFollow::rotationDamping)
+        .Field("followHeading", &CameraFollow::followHeading);
 }
 
 }  // namespace eng

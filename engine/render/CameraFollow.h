@@ -9,6 +9,8 @@ namespace eng {
 
 class CameraFollow : public Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<CameraFollow> type);
     Ref<GameObject> target;
     float distance = 10;
     float height = 5;

@@ -1,4 +1,5 @@
-// The drawable components' small behaviours, and their scene names and fields.
+// The drawable components' small behaviours and scene descriptions, and the render area's list of
+// types.
 #include "engine/render/RenderComponents.h"
 
 #include <atomic>
@@ -9,19 +10,6 @@
 #include "engine/render/VirtualJoystick.h"
 
 namespace eng {
-
-namespace detail {
-// A camera's viewport is written in scene files as [x, y, width, height], each 0..1 like a
-// colour's channels, and read through the colour reader.
-template <>
-struct FieldTraits<Rect> {
-    static void Describe(FieldDesc& d) { d.kind = FieldKind::Color; }
-    static void Assign(Rect& out, const FieldValue& v) {
-        const Color c = std::get<Color>(v.v);
-        out = {c.r, c.g, c.b, c.a};
-    }
-};
-}  // namespace detail
 
 namespace {
 uint64_t NextInstanceVersion() {
@@ -47,53 +35,47 @@ Mesh* MeshFilter::MutableMesh() {
 void InstancedMesh::MarkDirty() { version_ = NextInstanceVersion(); }
 
 void RegisterRenderComponents() {
-    ComponentRegistry::Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
-        .Field("material", &MeshRenderer::material)
+    Register<MeshFilter>("MeshFilter");
+    Register<MeshRenderer>("MeshRenderer");
+    Register<Camera>("Camera");
+    Register<Light>("Light");
+    Register<InstancedMesh>("InstancedMesh");
+    Register<BlobShadow>("BlobShadow");
+    Register<CameraFollow>("CameraFollow");
+    Register<VirtualJoystick>("VirtualJoystick");
+}
+
+void MeshFilter::Describe(eng::TypeBuilder<MeshFilter> type) {
+    type.Field("mesh", &MeshFilter::mesh);
+}
+
+void MeshRenderer::Describe(eng::TypeBuilder<MeshRenderer> type) {
+    type.Field("material", &MeshRenderer::material)
         .Field("color", &MeshRenderer::color)
         .Field("enabled", &MeshRenderer::enabled)
         .Field("castsShadow", &MeshRenderer::castsShadow);
-    ComponentRegistry::Register<Camera>("Camera")
-        .Field("fieldOfView", &Camera::fieldOfView)
-        .Field("nearClip", &Camera::nearClip)
-        .Field("farClip", &Camera::farClip)
-        .Field("depth", &Camera::depth)
-        .Field("enabled", &Camera::enabled)
-        .Field("clearColor", &Camera::clearColor)
-        .Field("clearDepthOnly", &Camera::clearDepthOnly)
-        .Field("viewport", &Camera::viewport);
-    ComponentRegistry::Register<Light>("Light")
-        .Field("color", &Light::color)
+}
+
+void Light::Describe(eng::TypeBuilder<Light> type) {
+    type.Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("ambient", &Light::ambient)
         .Field("enabled", &Light::enabled);
-    ComponentRegistry::Register<InstancedMesh>("InstancedMesh")
-        .Field("mesh", &InstancedMesh::mesh)
+}
+
+void InstancedMesh::Describe(eng::TypeBuilder<InstancedMesh> type) {
+    type.Field("mesh", &InstancedMesh::mesh)
         .Field("material", &InstancedMesh::material)
         .Field("motion", &InstancedMesh::motion)
         .Field("motionSpeed", &InstancedMesh::motionSpeed)
         .Field("enabled", &InstancedMesh::enabled);
-    ComponentRegistry::Register<BlobShadow>("BlobShadow")
-        .Field("radius", &BlobShadow::radius)
+}
+
+void BlobShadow::Describe(eng::TypeBuilder<BlobShadow> type) {
+    type.Field("radius", &BlobShadow::radius)
         .Field("opacity", &BlobShadow::opacity)
         .Field("groundHeight", &BlobShadow::groundHeight)
         .Field("enabled", &BlobShadow::enabled);
-    ComponentRegistry::Register<CameraFollow>("CameraFollow")
-        .Field("target", &CameraFollow::target)
-        .Field("distance", &CameraFollow::distance)
-        .Field("height", &CameraFollow::height)
-        .Field("heightDamping", &CameraFollow::heightDamping)
-        .Field("rotationDamping", &CameraFollow::rotationDamping)
-        .Field("followHeading", &CameraFollow::followHeading);
-    ComponentRegistry::Register<VirtualJoystick>("VirtualJoystick")
-        .Field("control", &VirtualJoystick::control)
-        .Field("radius", &VirtualJoystick::radius)
-        .Field("anchor", &VirtualJoystick::anchor)
-        .Field("offset", &VirtualJoystick::offset)
-        .Field("baseTexture", &VirtualJoystick::baseTexture)
-        .Field("knobTexture", &VirtualJoystick::knobTexture)
-        .Field("color", &VirtualJoystick::color)
-        .Field("layer", &VirtualJoystick::layer);
 }
 
 }  // namespace eng

@@ -15,6 +15,8 @@ namespace eng {
 // Which mesh an object shows: a library mesh by name, or a mesh of its own.
 class MeshFilter : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<MeshFilter> type);
     // MeshLibrary name.
     std::string mesh;
     // A per-object mesh (a goal net that bulges); when set it wins over `mesh`.
@@ -30,6 +32,8 @@ public:
 // Draws the object's MeshFilter mesh with a material.
 class MeshRenderer : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<MeshRenderer> type);
     // MaterialLibrary name; empty draws plain white.
     std::string material;
     // Multiplies the material's colour (and alpha).
@@ -44,6 +48,8 @@ public:
 // enabled one lights every camera's view; with none, a soft light falls steeply from above.
 class Light : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<Light> type);
     Color color{1, 1, 1, 1};
     float intensity = 1;
     // Added to every lit surface, whatever its facing.
@@ -57,6 +63,8 @@ public:
 // and the instance's phase.
 class InstancedMesh : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<InstancedMesh> type);
     struct Instance {
         Vec3 position;
         float yawDeg = 0;
@@ -88,6 +96,8 @@ private:
 // A soft dark disc on the ground under the object; it fades as the object rises.
 class BlobShadow : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<BlobShadow> type);
     float radius = 0.5f;
     float opacity = 0.5f;
     // World height of the ground under the object.

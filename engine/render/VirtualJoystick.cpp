@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -75,6 +76,17 @@ void VirtualJoystick::OnDisabled() {
 void VirtualJoystick::Release() {
     finger_ = -1;
     if (EngineContext* e = EngineContext::CurrentOrNull()) e->GetInput().SetJoystick(control, {});
+}
+
+void VirtualJoystick::Describe(eng::TypeBuilder<VirtualJoystick> type) {
+    type.Field("control", &VirtualJoystick::control)
+        .Field("radius", &VirtualJoystick::radius)
+        .Field("anchor", &VirtualJoystick::anchor)
+        .Field("offset", &VirtualJoystick::offset)
+        .Field("baseTexture", &VirtualJoystick::baseTexture)
+        .Field("knobTexture", &VirtualJoystick::knobTexture)
+        .Field("color", &VirtualJoystick::color)
+        .Field("layer", &VirtualJoystick::layer);
 }
 
 }  // namespace eng

@@ -13,6 +13,8 @@ namespace eng {
 
 class VirtualJoystick : public Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<VirtualJoystick> type);
     std::string control = "UJoyStick";
     // Radius of the base ring in reference pixels (1280 x 720); the knob travels this far.
     float radius = 90;

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
 
@@ -334,5 +335,63 @@ void Toast::Show(const std::string& text) {
     if (Interface* ui = Interface::Active()) ui->ShowToast(text, RealNow());
 }
 std::string Toast::Current() { return Interface::Active() ? Interface::Active()->ToastText(RealNow()) : std::string(); }
+
+void UIElement::Describe(eng::TypeBuilder<UIElement> type) {
+    type.Field("anchor", &UIElement::anchor)
+        .Field("pivot", &UIElement::pivot)
+        .Field("offset", &UIElement::offset)
+        .Field("size", &UIElement::size)
+        .Field("layer", &UIElement::layer);
+}
+
+void UIImage::Describe(eng::TypeBuilder<UIImage> type) {
+    UIElement::Describe(type);
+    type.Field("sprite", &UIImage::sprite).Field("color", &UIImage::color);
+}
+
+void UIText::Describe(eng::TypeBuilder<UIText> type) {
+    UIElement::Describe(type);
+    type.Field("text", &UIText::text)
+        .Field("fontSize", &UIText::fontSize)
+        .Field("bold", &UIText::bold)
+        .Field("color", &UIText::color)
+        .Enum("align", &UIText::align,
+              {{"UpperLeft", TextAlign::UpperLeft},
+               {"UpperCenter", TextAlign::UpperCenter},
+               {"UpperRight", TextAlign::UpperRight},
+               {"MiddleLeft", TextAlign::MiddleLeft},
+               {"MiddleCenter", TextAlign::MiddleCenter},
+               {"MiddleRight", TextAlign::MiddleRight},
+               {"LowerLeft", TextAlign::LowerLeft},
+               {"LowerCenter", TextAlign::LowerCenter},
+               {"LowerRight", TextAlign::LowerRight}});
+}
+
+void UIButton::Describe(eng::TypeBuilder<UIButton> type) {
+    UIElement::Describe(type);
+    type.Field("interactable", &UIButton::interactable)
+        .Field("onPress", &UIButton::onPress)
+        .Field("onRelease", &UIButton::onRelease)
+        .Field("keys", &UIButton::keys);
+}
+
+void UIModal::Describe(eng::TypeBuilder<UIModal> type) {
+    UIElement::Describe(type);
+    type.Field("onBack", &UIModal::onBack);
+}
+
+void OverlayText::Describe(eng::TypeBuilder<OverlayText> type) {
+    type.Field("text", &OverlayText::text)
+        .Field("fontSize", &OverlayText::fontSize)
+        .Field("color", &OverlayText::color)
+        .Field("enabled", &OverlayText::enabled);
+}
+
+void OverlayTexture::Describe(eng::TypeBuilder<OverlayTexture> type) {
+    type.Field("texture", &OverlayTexture::texture)
+        .Field("size", &OverlayTexture::size)
+        .Field("color", &OverlayTexture::color)
+        .Field("enabled", &OverlayTexture::enabled);
+}
 
 }  // namespace eng

@@ -35,6 +35,8 @@ inline constexpr int ToastLayer = 950;
 // and `pivot` says which point of the element sits at the anchor.
 class UIElement : public Component {
 public:
+    // The placement fields every element shares; each element type describes itself by these first.
+    static void Describe(eng::TypeBuilder<UIElement> type);
     UIElement();
     ~UIElement() override;
     Vec2 anchor{0.5f, 0.5f};
@@ -52,6 +54,8 @@ public:
 
 class UIImage : public UIElement {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<UIImage> type);
     std::string sprite;  // texture name; empty draws a plain rectangle
     Color color;
 };
@@ -60,6 +64,8 @@ enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 
 class UIText : public UIElement {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<UIText> type);
     std::string text;
     float fontSize = 32;  // reference pixels
     bool bold = false;
@@ -81,6 +87,8 @@ public:
 // click) is not clicked by going away.
 class UIButton : public UIElement {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<UIButton> type);
     bool interactable = true;
     ActionList onPress;
     ActionList onRelease;
@@ -103,6 +111,8 @@ private:
 // the whole screen. With several shown, the one on the highest layer rules.
 class UIModal : public UIElement {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<UIModal> type);
     // What the back key does here; nothing by default (a form that wants an answer).
     ActionList onBack;
 };
@@ -112,6 +122,8 @@ public:
 // Overlays lie under every retained element.
 class OverlayText : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<OverlayText> type);
     std::string text;
     float fontSize = 24;
     Color color;
@@ -120,6 +132,8 @@ public:
 
 class OverlayTexture : public Component {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<OverlayTexture> type);
     std::string texture;
     Vec2 size{64, 64};  // pixels
     Color color;

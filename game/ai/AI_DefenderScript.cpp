@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/ai/AiSteering.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -294,4 +295,10 @@ eng::Sequence AI_DefenderScript::KickTheBall() {
     FootBallScript->SetFree();
     FootBallScript->isKicked = true;
     ai::StrikeBall(*FootBall, GetTransform(), ClearanceLift, ClearanceImpulse);
+}
+
+void AI_DefenderScript::Describe(eng::TypeBuilder<AI_DefenderScript> type) {
+    type.Field("goal", &AI_DefenderScript::goal)
+        .Field("FirstHalf", &AI_DefenderScript::FirstHalf)
+        .Operation("WaitForPass", &AI_DefenderScript::WaitForPass);
 }

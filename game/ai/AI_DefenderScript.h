@@ -17,6 +17,8 @@ class BallScript;
 
 class AI_DefenderScript : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<AI_DefenderScript> type);
     // Every defender of the scene (this one included), then every midfielder, in the scene's
     // order. Only the defenders decide who takes the ball on; both lists receive passes.
     std::vector<eng::Ref<eng::GameObject>> defenders;

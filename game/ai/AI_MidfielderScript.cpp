@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/ai/AiSteering.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -284,4 +285,10 @@ eng::Sequence AI_MidfielderScript::KickTheBall() {
     FootBallScript->SetFree();
     FootBallScript->isKicked = true;
     ai::StrikeBall(*FootBall, GetTransform(), ShotLift, ShotImpulse);
+}
+
+void AI_MidfielderScript::Describe(eng::TypeBuilder<AI_MidfielderScript> type) {
+    type.Field("goal", &AI_MidfielderScript::goal)
+        .Field("FirstHalf", &AI_MidfielderScript::FirstHalf)
+        .Operation("WaitForPass", &AI_MidfielderScript::WaitForPass);
 }

@@ -17,6 +17,8 @@ class BallScript;
 
 class AI_MidfielderScript : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<AI_MidfielderScript> type);
     // The restart components on the same object, by their scene names; each switches the
     // midfielder back on when its restart is over.
     static constexpr const char* ThrowInHandler = "OpponentFoulHandler";

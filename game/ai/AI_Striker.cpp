@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/ai/AiSteering.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -297,4 +298,10 @@ eng::Sequence AI_Striker::KickTheBall() {
     FootBallScript->SetFree();
     FootBallScript->isKicked = true;
     ai::StrikeBall(*FootBall, GetTransform(), ShotLift, ShotImpulse);
+}
+
+void AI_Striker::Describe(eng::TypeBuilder<AI_Striker> type) {
+    type.Field("goal", &AI_Striker::goal)
+        .Field("FirstHalf", &AI_Striker::FirstHalf)
+        .Operation("WaitForPass", &AI_Striker::WaitForPass);
 }

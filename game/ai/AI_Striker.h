@@ -17,6 +17,8 @@ class BallScript;
 
 class AI_Striker : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<AI_Striker> type);
     // Every striker of the scene (this one included) in the scene's order, which settles ties.
     std::vector<eng::Ref<eng::GameObject>> strikers;
     // The user's outfield players.

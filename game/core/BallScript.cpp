@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 
@@ -123,4 +124,11 @@ void BallScript::OnFrame() {
             ball.SetPosition(initialPosition);
         }
     }
+}
+
+void BallScript::Describe(eng::TypeBuilder<BallScript> type) {
+    type.Field("isKicked", &BallScript::isKicked)
+        .Field("lastOwnerTag", &BallScript::lastOwnerTag)
+        .Operation("SetFree", &BallScript::SetFree)
+        .Operation("PlaceOnInitialPositon", &BallScript::PlaceOnInitialPositon);
 }

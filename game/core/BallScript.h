@@ -14,6 +14,8 @@ class Rigidbody;
 
 class BallScript : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<BallScript> type);
     // A free ball never travels faster than this (units per second).
     static constexpr float MaxSpeed = 20.0f;
     // A free pick-up waits this long after a release; a take-over waits this long after any

@@ -11,6 +11,8 @@
 
 class InitGame : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<InitGame> type);
     // Clock steps: seconds of play per tick of the match clock.
     static constexpr eng::Duration NormalTimeStep{0.1};
     static constexpr eng::Duration QuickTimeStep{0.0025};

@@ -6,6 +6,8 @@
 
 class BootFallback : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<BootFallback> type);
     static constexpr float Seconds = 3.0f;
 
     // The delayed call: loads build index 1 unless the façade is alive and does it itself.

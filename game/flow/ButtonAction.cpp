@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"
@@ -179,4 +180,29 @@ void ButtonAction::MainMenuSteps() {
         next = scenes::MatchesScene;
     }
     eng::Scenes::Load(next);
+}
+
+void ButtonAction::Describe(eng::TypeBuilder<ButtonAction> type) {
+    type.Enum("buttonType", &ButtonAction::buttonType,
+              {{"Play", Buttons::Play},
+               {"MoreGames", Buttons::MoreGames},
+               {"RateUs", Buttons::RateUs},
+               {"QuickMatch", Buttons::QuickMatch},
+               {"InternationalCup", Buttons::InternationalCup},
+               {"Back", Buttons::Back},
+               {"Next", Buttons::Next},
+               {"PrevTeam", Buttons::PrevTeam},
+               {"NextTeam", Buttons::NextTeam},
+               {"KickOff", Buttons::KickOff},
+               {"MainMenu", Buttons::MainMenu},
+               {"PlaySecondHalf", Buttons::PlaySecondHalf},
+               {"Replay", Buttons::Replay},
+               {"YES_QUIT", Buttons::YES_QUIT},
+               {"NO_QUIT", Buttons::NO_QUIT},
+               {"Resume", Buttons::Resume},
+               {"Pause", Buttons::Pause},
+               {"None", Buttons::None}})
+        .Field("appStoreUrl", &ButtonAction::appStoreUrl)
+        .Field("moreGamesUrl", &ButtonAction::moreGamesUrl)
+        .Operation("Click", &ButtonAction::Click);
 }

@@ -30,6 +30,8 @@ enum class Buttons {
 
 class ButtonAction : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<ButtonAction> type);
     // The match's dialog-state component on "Main Camera", found before the first frame; absent
     // outside the match.
     eng::Ref<eng::Component> oda;

@@ -7,6 +7,8 @@
 
 class ButtonController : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<ButtonController> type);
     std::string hoverTexture;
     std::string normalTexture;
 };

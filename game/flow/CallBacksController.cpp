@@ -2,6 +2,7 @@
 #include "game/services/CallBacksController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/flow/GameSelectionHandler.h"
 #include "game/services/AdController.h"
 
@@ -15,4 +16,8 @@ void CallBacksController::CallBackVideoWatched() {
     eng::Log::Write("rebowl reward ");
     // A screen left before the reward came no longer counts: the reference reads absent.
     if (GameSelectionHandler* screen = GameSelectionHandler::Instance.Get()) screen->OnRewardVideoSuccess();
+}
+
+void CallBacksController::Describe(eng::TypeBuilder<CallBacksController> type) {
+    type.Operation("CallBackVideoWatched", &CallBacksController::CallBackVideoWatched);
 }

@@ -2,6 +2,7 @@
 #include "game/flow/FinalMessageScript.h"
 
 #include "engine/platform/PrefStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/SavedKeys.h"
 
 void FinalMessageScript::OnFirstFrame() {
@@ -10,4 +11,9 @@ void FinalMessageScript::OnFirstFrame() {
     const std::string message = eng::Prefs::GetString(keys::Message);
     if (eng::GameObject* trophy = wonOnly.Get()) trophy->SetActive(eng::Prefs::GetInt(keys::Lost) != 1);
     if (eng::UIText* label = messageText.Get(); label && !message.empty()) label->text = message;
+}
+
+void FinalMessageScript::Describe(eng::TypeBuilder<FinalMessageScript> type) {
+    type.Field("messageText", &FinalMessageScript::messageText)
+        .Field("wonOnly", &FinalMessageScript::wonOnly);
 }

@@ -7,6 +7,8 @@
 
 class FinalMessageScript : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<FinalMessageScript> type);
     // Where the saved "message" is shown; the label keeps the scene's text when none is saved
     // (the screen opened directly).
     eng::Ref<eng::UIText> messageText;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/flow/FlowScenes.h"
@@ -85,3 +86,14 @@ void FirstTeamSelectionHandler::NextClick() {
 }
 
 void FirstTeamSelectionHandler::BackClick() { eng::Scenes::Load(scenes::GameSelectionScene); }
+
+void FirstTeamSelectionHandler::Describe(eng::TypeBuilder<FirstTeamSelectionHandler> type) {
+    type.Field("Team1Material", &FirstTeamSelectionHandler::Team1Material)
+        .Field("Team1HDMaterial", &FirstTeamSelectionHandler::Team1HDMaterial)
+        .Field("Team2Material", &FirstTeamSelectionHandler::Team2Material)
+        .Field("Team2HDMaterial", &FirstTeamSelectionHandler::Team2HDMaterial)
+        .Operation("NextTeamClick", &FirstTeamSelectionHandler::NextTeamClick)
+        .Operation("PrevTeamClick", &FirstTeamSelectionHandler::PrevTeamClick)
+        .Operation("NextClick", &FirstTeamSelectionHandler::NextClick)
+        .Operation("BackClick", &FirstTeamSelectionHandler::BackClick);
+}

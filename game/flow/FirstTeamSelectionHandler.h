@@ -9,6 +9,8 @@
 
 class FirstTeamSelectionHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<FirstTeamSelectionHandler> type);
     // Process-wide: the handler last created.
     static eng::Ref<FirstTeamSelectionHandler> Instance;
 

@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/presentation/AudioManager.h"
 
 void GUI_MainMenu::OnFirstFrame() { AudioManager::PlayBackgroundMusic(); }
@@ -14,4 +15,8 @@ void GUI_MainMenu::OnFrame() {
     dialog->SetActive(!dialog->ActiveInHierarchy());
     if (dialog->ActiveInHierarchy()) eng::AudioListener::SetVolume(0);
     else if (AudioManager::isMusicOn) eng::AudioListener::SetVolume(1);
+}
+
+void GUI_MainMenu::Describe(eng::TypeBuilder<GUI_MainMenu> type) {
+    type.Field("quitDialog", &GUI_MainMenu::quitDialog);
 }

@@ -6,6 +6,8 @@
 
 class GUI_MainMenu : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<GUI_MainMenu> type);
     eng::Ref<eng::GameObject> quitDialog;
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKeys.h"
@@ -62,4 +63,15 @@ void GameSelectionHandler::BackClick() { eng::Scenes::Load(scenes::MainMenu); }
 void GameSelectionHandler::OnRewardVideoSuccess() {
     isTournamentUnlocked = true;
     if (eng::GameObject* button = watchVideoBtn.Get()) button->SetActive(false);
+}
+
+void GameSelectionHandler::Describe(eng::TypeBuilder<GameSelectionHandler> type) {
+    type.Field("tournamentBtnTxt", &GameSelectionHandler::tournamentBtnTxt)
+        .Field("watchVideoBtn", &GameSelectionHandler::watchVideoBtn)
+        .Operation("QuickMatchBtnClick", &GameSelectionHandler::QuickMatchBtnClick)
+        .Operation("SingleMatchBtnClick", &GameSelectionHandler::SingleMatchBtnClick)
+        .Operation("InternationCupBtnClick", &GameSelectionHandler::InternationCupBtnClick)
+        .Operation("WatchVideoToUnlockBtnClick", &GameSelectionHandler::WatchVideoToUnlockBtnClick)
+        .Operation("BackClick", &GameSelectionHandler::BackClick)
+        .Operation("OnRewardVideoSuccess", &GameSelectionHandler::OnRewardVideoSuccess);
 }

@@ -8,6 +8,8 @@
 
 class GameSelectionHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<GameSelectionHandler> type);
     // Process-wide: the handler last created; the reward callback finds the screen through it.
     static eng::Ref<GameSelectionHandler> Instance;
     // Process-wide and never saved: every run of the app starts with the cup locked. The

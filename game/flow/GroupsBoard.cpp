@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/flow/ScreenArt.h"
 #include "game/flow/TeamLists.h"
@@ -67,4 +68,8 @@ void GroupsBoard::OnCreated() {
             }
         }
     }
+}
+
+void GroupsBoard::Describe(eng::TypeBuilder<GroupsBoard> type) {
+    type.Field("highlightColor", &GroupsBoard::highlightColor);
 }

@@ -7,6 +7,8 @@
 
 class GroupsBoard : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<GroupsBoard> type);
     // The user's team stands out in this colour.
     eng::Color highlightColor{1, 0.84f, 0.25f, 1};
 

@@ -1,6 +1,7 @@
 // The groups screen's two buttons.
 #include "game/flow/GroupsSceneHandler.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/flow/FlowScenes.h"
@@ -15,4 +16,9 @@ void GroupsSceneHandler::BackBtnClick() {
 
 void GroupsSceneHandler::NextBtnClick() {
     if (!GameManager::SharedObject().isQuickMatch) eng::Scenes::Load(scenes::MatchesScene);
+}
+
+void GroupsSceneHandler::Describe(eng::TypeBuilder<GroupsSceneHandler> type) {
+    type.Operation("BackBtnClick", &GroupsSceneHandler::BackBtnClick)
+        .Operation("NextBtnClick", &GroupsSceneHandler::NextBtnClick);
 }

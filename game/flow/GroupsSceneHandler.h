@@ -5,6 +5,8 @@
 
 class GroupsSceneHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<GroupsSceneHandler> type);
     // Process-wide: the handler last created.
     static eng::Ref<GroupsSceneHandler> Instance;
 

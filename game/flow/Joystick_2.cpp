@@ -6,6 +6,22 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/core/ComponentRegistry.h"
+
+namespace eng::detail {
+// The touch pad's zone is written as [x, y, width, height], through the four-number reader.
+template <>
+struct FieldTraits<ScreenRect> {
+    static void Describe(FieldDesc& d) { d.kind = FieldKind::Color; }
+    static void Assign(ScreenRect& out, const FieldValue& v) {
+        const Color c = std::get<Color>(v.v);
+        out.x = c.r;
+        out.y = c.g;
+        out.width = c.b;
+        out.height = c.a;
+    }
+};
+}  // namespace eng::detail
 
 std::vector<eng::Ref<Joystick_2>> Joystick_2::joysticks;
 bool Joystick_2::enumeratedJoysticks = false;
@@ -94,4 +110,18 @@ void Joystick_2::OnFrame() {
     // 4-5. Dead zone, rescaling and snapping, per axis.
     position.x = ShapeAxis(position.x, deadZone.x, normalize, roundHorizontal, roundThreshold);
     position.y = ShapeAxis(position.y, deadZone.y, normalize, roundVertical, roundThreshold);
+}
+
+void Joystick_2::Describe(eng::TypeBuilder<Joystick_2> type) {
+    type.Field("touchPad", &Joystick_2::touchPad)
+        .Field("touchPadPressed", &Joystick_2::touchPadPressed)
+        .Field("touchPadReleased", &Joystick_2::touchPadReleased)
+        .Field("touchZone", &Joystick_2::touchZone)
+        .Field("maximumOffset", &Joystick_2::maximumOffset)
+        .Field("deadZone", &Joystick_2::deadZone)
+        .Field("normalize", &Joystick_2::normalize)
+        .Field("roundVertical", &Joystick_2::roundVertical)
+        .Field("roundHorizontal", &Joystick_2::roundHorizontal)
+        .Field("roundThreshold", &Joystick_2::roundThreshold)
+        .Field("firstDeltaTime", &Joystick_2::firstDeltaTime);
 }

@@ -16,6 +16,8 @@ struct ScreenRect : eng::Rect {};
 
 class Joystick_2 : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<Joystick_2> type);
     // Process-wide: every joystick of the scene, gathered by the first one to run a frame.
     static std::vector<eng::Ref<Joystick_2>> joysticks;
     static bool enumeratedJoysticks;

@@ -2,6 +2,7 @@
 #include "game/flow/KickOffController.h"
 
 #include "engine/platform/PrefStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/flow/FlowScenes.h"
@@ -46,4 +47,18 @@ eng::Sequence KickOffController::StartGame() {
     if (AdController* ads = AdController::instance.Get()) ads->HideMediumBannerAd();
     co_await eng::WaitSeconds{AfterLoading};
     eng::Scenes::Load(scenes::MatchScene);
+}
+
+void KickOffController::Describe(eng::TypeBuilder<KickOffController> type) {
+    type.Field("Team1Material", &KickOffController::Team1Material)
+        .Field("Team2Material", &KickOffController::Team2Material)
+        .Field("Team1HDMaterial", &KickOffController::Team1HDMaterial)
+        .Field("Team2HDMaterial", &KickOffController::Team2HDMaterial)
+        .Field("Team1FlagImg", &KickOffController::Team1FlagImg)
+        .Field("Team2FlagImg", &KickOffController::Team2FlagImg)
+        .Field("Team1NameTxt", &KickOffController::Team1NameTxt)
+        .Field("Team2NameTxt", &KickOffController::Team2NameTxt)
+        .Field("loadingCanvas", &KickOffController::loadingCanvas)
+        .Operation("BackClick", &KickOffController::BackClick)
+        .Operation("KickOffClick", &KickOffController::KickOffClick);
 }

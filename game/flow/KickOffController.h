@@ -11,6 +11,8 @@
 
 class KickOffController : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<KickOffController> type);
     // Seconds from the kick-off click to the loading screen, the loading screen's time with the
     // medium banner, and the pause after it before the match scene loads: 5.6 s in all.
     static constexpr float LoadingDelay = 0.1f;

@@ -6,6 +6,8 @@
 
 class KitFigure : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<KitFigure> type);
     // 1: the user's kit, 2: the computer's.
     int team = 1;
     // Degrees per second about the vertical axis.

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/flow/ScreenArt.h"
 
 void KitStage::OnCreated() {
@@ -43,4 +44,9 @@ void KitStage::OnCreated() {
     auto& standsLook = stands.AddComponent<eng::MeshRenderer>();
     standsLook.material = BackdropMaterial;
     standsLook.castsShadow = false;
+}
+
+void KitStage::Describe(eng::TypeBuilder<KitStage> type) {
+    type.Field("clearColor", &KitStage::clearColor)
+        .Field("fieldOfView", &KitStage::fieldOfView);
 }

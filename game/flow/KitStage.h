@@ -8,6 +8,8 @@
 
 class KitStage : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<KitStage> type);
     // What the camera shows where the grass ends.
     eng::Color clearColor{0.07f, 0.12f, 0.2f, 1};
     float fieldOfView = 30;

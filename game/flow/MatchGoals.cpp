@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/core/SavedKeys.h"
 
@@ -26,4 +27,8 @@ void MatchGoals::OnFrame() {
     const std::string text = ScoreText(userGoals, opponentGoals);
     if (auto* label = GetComponent<eng::UIText>()) label->text = text;
     else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = text;
+}
+
+void MatchGoals::Describe(eng::TypeBuilder<MatchGoals> type) {
+    type.Field("matchnumber", &MatchGoals::matchnumber);
 }

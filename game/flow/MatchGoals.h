@@ -8,6 +8,8 @@
 
 class MatchGoals : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<MatchGoals> type);
     // The cup match this label shows, 1 to 7.
     int matchnumber = 1;
 

@@ -2,6 +2,7 @@
 #include "game/flow/MatchResult.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 
@@ -23,4 +24,9 @@ void MatchResult::OnPhysicsStep() {
     const std::string text = ResultText(ourTeamScore, opponentTeamScore, manager.playerTeamGoals, manager.opponentTeamGoals);
     if (label) label->text = text;
     if (overlay) overlay->text = text;
+}
+
+void MatchResult::Describe(eng::TypeBuilder<MatchResult> type) {
+    type.Field("ourTeamScore", &MatchResult::ourTeamScore)
+        .Field("opponentTeamScore", &MatchResult::opponentTeamScore);
 }

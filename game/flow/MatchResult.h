@@ -8,6 +8,8 @@
 
 class MatchResult : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<MatchResult> type);
     bool ourTeamScore = true;
     bool opponentTeamScore = true;
 

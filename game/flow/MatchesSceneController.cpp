@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
@@ -155,4 +156,18 @@ void MatchesSceneController::BackBtnClick() {
 
 void MatchesSceneController::NextBtnClick() {
     if (!GameManager::SharedObject().isQuickMatch) eng::Scenes::Load(scenes::KickOffScene);
+}
+
+void MatchesSceneController::Describe(eng::TypeBuilder<MatchesSceneController> type) {
+    type.Field("Flags", &MatchesSceneController::Flags)
+        .Field("FlagImgs", &MatchesSceneController::FlagImgs)
+        .Field("flag1", &MatchesSceneController::flag1)
+        .Field("flag2", &MatchesSceneController::flag2)
+        .Field("flag3", &MatchesSceneController::flag3)
+        .Field("flag4", &MatchesSceneController::flag4)
+        .Field("flag5", &MatchesSceneController::flag5)
+        .Field("flag6", &MatchesSceneController::flag6)
+        .Field("flag7", &MatchesSceneController::flag7)
+        .Operation("BackBtnClick", &MatchesSceneController::BackBtnClick)
+        .Operation("NextBtnClick", &MatchesSceneController::NextBtnClick);
 }

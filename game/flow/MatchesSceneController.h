@@ -11,6 +11,8 @@
 
 class MatchesSceneController : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<MatchesSceneController> type);
     // Kept from the scene; not read.
     std::vector<std::string> Flags;
     // Flag images in team-list order; filled from the team list when the scene gives none.

@@ -1,6 +1,7 @@
 // The main menu's buttons and switches.
 #include "game/flow/MenuPageHandler.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/RateManager.h"
@@ -83,4 +84,22 @@ void MenuPageHandler::SFXClick() {
     AudioManager::isSFXOn = !AudioManager::isSFXOn;
     AudioManager::Save();
     ShowSFXSwitch();
+}
+
+void MenuPageHandler::Describe(eng::TypeBuilder<MenuPageHandler> type) {
+    type.Field("MusicOn", &MenuPageHandler::MusicOn)
+        .Field("MusicOff", &MenuPageHandler::MusicOff)
+        .Field("SFXOn", &MenuPageHandler::SFXOn)
+        .Field("SFXOff", &MenuPageHandler::SFXOff)
+        .Field("settingsPage", &MenuPageHandler::settingsPage)
+        .Field("appStoreUrl", &MenuPageHandler::appStoreUrl)
+        .Field("moreGamesUrl", &MenuPageHandler::moreGamesUrl)
+        .Operation("Open", &MenuPageHandler::Open)
+        .Operation("OnSettingsClick", &MenuPageHandler::OnSettingsClick)
+        .Operation("OnSettingsClose", &MenuPageHandler::OnSettingsClose)
+        .Operation("PlayBtnClick", &MenuPageHandler::PlayBtnClick)
+        .Operation("MoreGamesBtnClick", &MenuPageHandler::MoreGamesBtnClick)
+        .Operation("RateClick", &MenuPageHandler::RateClick)
+        .Operation("MusicCick", &MenuPageHandler::MusicCick)
+        .Operation("SFXClick", &MenuPageHandler::SFXClick);
 }

@@ -10,6 +10,8 @@
 
 class MenuPageHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<MenuPageHandler> type);
     // Seconds after the menu opens at which it asks for the standard banner.
     static constexpr float BannerDelay = 0.5f;
 

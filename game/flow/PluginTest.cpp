@@ -2,5 +2,10 @@
 #include "game/flow/PluginTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/ComponentRegistry.h"
 
 void PluginTest::OnCreated() { eng::Time::SetTimeScale(0); }
+
+void PluginTest::Describe(eng::TypeBuilder<PluginTest> type) {
+    type.Field("showingBanner", &PluginTest::showingBanner);
+}

@@ -5,6 +5,8 @@
 
 class PluginTest : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<PluginTest> type);
     // Kept from the scene; not read.
     bool showingBanner = false;
 

@@ -1,6 +1,7 @@
 // Opening the app's store page.
 #include "game/flow/RateManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/flow/StoreLinks.h"
 
 eng::Ref<RateManager> RateManager::instance;
@@ -8,3 +9,9 @@ eng::Ref<RateManager> RateManager::instance;
 void RateManager::OnCreated() { instance = this; }
 
 void RateManager::rateGame() { links::OpenStorePage(androidAppStoreUrl); }
+
+void RateManager::Describe(eng::TypeBuilder<RateManager> type) {
+    type.Field("androidAppStoreUrl", &RateManager::androidAppStoreUrl)
+        .Field("iOSAppStoreUrl", &RateManager::iOSAppStoreUrl)
+        .Operation("rateGame", &RateManager::rateGame);
+}

@@ -8,6 +8,8 @@
 
 class RateManager : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<RateManager> type);
     // Process-wide: the rate manager last created.
     static eng::Ref<RateManager> instance;
     std::string androidAppStoreUrl = links::AppStorePage;

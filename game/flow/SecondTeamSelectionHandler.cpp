@@ -1,6 +1,7 @@
 // The opponent's team screen.
 #include "game/flow/SecondTeamSelectionHandler.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/flow/FlowScenes.h"
@@ -38,3 +39,12 @@ void SecondTeamSelectionHandler::NextClick() { eng::Scenes::Load(scenes::KickOff
 
 // The mode screen, not the user's team screen: both team indices keep their values.
 void SecondTeamSelectionHandler::BackClick() { eng::Scenes::Load(scenes::GameSelectionScene); }
+
+void SecondTeamSelectionHandler::Describe(eng::TypeBuilder<SecondTeamSelectionHandler> type) {
+    type.Field("Team2Material", &SecondTeamSelectionHandler::Team2Material)
+        .Field("Team2HDMaterial", &SecondTeamSelectionHandler::Team2HDMaterial)
+        .Operation("NextTeamClick", &SecondTeamSelectionHandler::NextTeamClick)
+        .Operation("PrevTeamClick", &SecondTeamSelectionHandler::PrevTeamClick)
+        .Operation("NextClick", &SecondTeamSelectionHandler::NextClick)
+        .Operation("BackClick", &SecondTeamSelectionHandler::BackClick);
+}

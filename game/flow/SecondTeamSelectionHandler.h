@@ -8,6 +8,8 @@
 
 class SecondTeamSelectionHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<SecondTeamSelectionHandler> type);
     // Process-wide: the handler last created. The quick match dresses the opponent through it
     // while the user's screen is shown, so that screen carries one too.
     static eng::Ref<SecondTeamSelectionHandler> Instance;

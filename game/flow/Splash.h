@@ -5,6 +5,8 @@
 
 class Splash : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<Splash> type);
     static constexpr float Seconds = 5.0f;
 
     // The delayed call that loads "SplashScene".

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Interface.h"
@@ -56,4 +57,8 @@ void TeamNameController::OnFrame() {
     const std::string& shown = TeamNames[static_cast<size_t>(teamlists::Wrap(i, count))];
     if (auto* text = GetComponent<eng::UIText>()) text->text = shown;
     else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = shown;
+}
+
+void TeamNameController::Describe(eng::TypeBuilder<TeamNameController> type) {
+    type.Field("TeamNames", &TeamNameController::TeamNames);
 }

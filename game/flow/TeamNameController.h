@@ -9,6 +9,8 @@
 
 class TeamNameController : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<TeamNameController> type);
     // The 32 names in team-list order; filled from the team list when the scene gives none.
     std::vector<std::string> TeamNames;
 

@@ -2,6 +2,7 @@
 #include "game/flow/TeamSelectionController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 #include "game/flow/TeamLists.h"
@@ -26,4 +27,11 @@ void TeamSelectionController::SetPlayerFlagNTeam() {
     manager.PlayerTeamFlagSprite = {teamlists::At(teamImgs, teamIndex)};
     manager.playerTeamTexture = {teamlists::At(textures, teamIndex)};
     manager.playerTeamHDTexture = {teamlists::At(HDTextures, teamIndex)};
+}
+
+void TeamSelectionController::Describe(eng::TypeBuilder<TeamSelectionController> type) {
+    type.Field("teams", &TeamSelectionController::teams)
+        .Field("textures", &TeamSelectionController::textures)
+        .Field("HDTextures", &TeamSelectionController::HDTextures)
+        .Field("teamImgs", &TeamSelectionController::teamImgs);
 }

@@ -9,6 +9,8 @@
 
 class TeamSelectionController : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<TeamSelectionController> type);
     // Process-wide: the user's team, 0..31. A screen opened again in the same run shows it.
     static int teamIndex;
     // Process-wide: the controller last created (not cleared when its scene goes).

@@ -2,6 +2,7 @@
 #include "game/flow/TeamSelectionController2.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 #include "game/flow/TeamLists.h"
@@ -26,4 +27,11 @@ void TeamSelectionController2::SetPlayerFlagNTeam() {
     manager.OpponentTeamFlagSprite = {teamlists::At(teamImgs, teamIndex)};
     manager.opponentTeamTexture = {teamlists::At(textures, teamIndex)};
     manager.opponentTeamHDTexture = {teamlists::At(HDTextures, teamIndex)};
+}
+
+void TeamSelectionController2::Describe(eng::TypeBuilder<TeamSelectionController2> type) {
+    type.Field("teams", &TeamSelectionController2::teams)
+        .Field("textures", &TeamSelectionController2::textures)
+        .Field("HDTextures", &TeamSelectionController2::HDTextures)
+        .Field("teamImgs", &TeamSelectionController2::teamImgs);
 }

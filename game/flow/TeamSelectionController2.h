@@ -9,6 +9,8 @@
 
 class TeamSelectionController2 : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<TeamSelectionController2> type);
     // Process-wide: the opponent's team, 0..31.
     static int teamIndex;
     // Process-wide: the controller last created (not cleared when its scene goes).

@@ -6,6 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/presentation/art/CrowdStand.h"
 
 void AudienceScript::OnFrame() {
@@ -22,4 +23,8 @@ void AudienceScript::OnFrame() {
     if (anim) anim->Play(currentAnimation);
     // The stand's figures move in the style of the clip.
     if (CrowdStand* stand = GetComponent<CrowdStand>()) stand->SetClip(currentAnimation);
+}
+
+void AudienceScript::Describe(eng::TypeBuilder<AudienceScript> type) {
+    type.Field("currentAnimation", &AudienceScript::currentAnimation);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/Tags.h"
@@ -79,4 +80,16 @@ void AudioManager::Save() {
     Prefs::SetInt(keys::IsMusicOn, isMusicOn ? 1 : 0);
     Prefs::SetInt(keys::IsSFXOn, isSFXOn ? 1 : 0);
     Prefs::Save();
+}
+
+void AudioManager::Describe(eng::TypeBuilder<AudioManager> type) {
+    type.Field("backgroundMusic", &AudioManager::backgroundMusic)
+        .Field("footballKicked", &AudioManager::footballKicked)
+        .Field("pauseWhistle", &AudioManager::pauseWhistle)
+        .Field("resumeWhistle", &AudioManager::resumeWhistle)
+        .Field("restartWhistle", &AudioManager::restartWhistle)
+        .Field("onGoal", &AudioManager::onGoal)
+        .Field("onMiss", &AudioManager::onMiss)
+        .Field("onMatchStart", &AudioManager::onMatchStart)
+        .Operation("LoadMainMenu", &AudioManager::LoadMainMenu);
 }

@@ -8,6 +8,8 @@
 
 class AudioManager : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<AudioManager> type);
     // Seconds after its first frame at which the staying instance opens the main menu.
     static constexpr float MainMenuDelay = 1.0f;
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 
 void BackGroundManager::OnFirstFrame() {
@@ -15,4 +16,10 @@ void BackGroundManager::OnFirstFrame() {
 void BackGroundManager::OnFrame() {
     if (rend.empty()) return;
     eng::MaterialLibrary::Get(rend).textureOffset = {eng::Time::Now() * scrollSpeed, 0};
+}
+
+void BackGroundManager::Describe(eng::TypeBuilder<BackGroundManager> type) {
+    type.Field("scrollSpeed", &BackGroundManager::scrollSpeed)
+        .Field("rend", &BackGroundManager::rend)
+        .Field("isUiImage", &BackGroundManager::isUiImage);
 }

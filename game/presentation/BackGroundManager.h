@@ -7,6 +7,8 @@
 
 class BackGroundManager : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<BackGroundManager> type);
     // Picture widths per second.
     float scrollSpeed = 0.5f;
     // The material that scrolls.

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CameraFollow.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/Tags.h"
 
@@ -37,4 +38,8 @@ void BallvelocityScript::OnFrame() {
         }
     }
     if (eng::CameraFollow* f = Follow()) f->distance = d;
+}
+
+void BallvelocityScript::Describe(eng::TypeBuilder<BallvelocityScript> type) {
+    type.Field("camDistance", &BallvelocityScript::camDistance);
 }

@@ -14,6 +14,8 @@ class CameraFollow;
 
 class BallvelocityScript : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<BallvelocityScript> type);
     static constexpr float Near = 15.0f;
     static constexpr float Middle = 20.0f;
     static constexpr float Far = 30.0f;

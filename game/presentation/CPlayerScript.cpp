@@ -4,6 +4,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/ComponentRegistry.h"
 
 // The figure is hidden until its first celebration, so its mark is taken at whichever of these
 // comes first; it has not moved by then.
@@ -36,4 +37,9 @@ void CPlayerScript::OnFrame() {
     if (!anim || !anim->IsPlaying(RunClip)) return;
     const eng::AnimationState* run = anim->State(RunClip);
     if (run && run->NormalizedTime() < RunUntil) GetTransform().Translate({0, 0, RunSpeed * eng::Time::DeltaTime()});
+}
+
+void CPlayerScript::Describe(eng::TypeBuilder<CPlayerScript> type) {
+    type.Operation("AnimatePlayer", &CPlayerScript::AnimatePlayer)
+        .Operation("Reset", &CPlayerScript::Reset);
 }

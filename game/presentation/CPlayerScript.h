@@ -7,6 +7,8 @@
 
 class CPlayerScript : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<CPlayerScript> type);
     static constexpr const char* RunClip = "Anim_Soccer_happy_run_and_hand_move";
     static constexpr const char* AfterClip = "Anim_Soccer_happy_after_running";
     static constexpr const char* AfterClip2 = "Anim_Soccer_happy_after_running_02";

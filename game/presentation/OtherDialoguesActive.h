@@ -8,6 +8,8 @@
 
 class OtherDialoguesActive : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<OtherDialoguesActive> type);
     // The full-time and the half-time dialog, from the scene.
     eng::Ref<eng::GameObject> matchCompleted;
     eng::Ref<eng::GameObject> halfCompleted;

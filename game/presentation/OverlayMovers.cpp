@@ -1,6 +1,7 @@
 // The overlay movers.
 #include "game/presentation/OverlayMovers.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/InitGame.h"
 #include "game/presentation/PauseController.h"
 
@@ -27,4 +28,8 @@ void joyStickTextControler::OnFrame() {
         t.SetPosition(Shown);
         if (background) background->transform.SetPosition(BackgroundShown);
     }
+}
+
+void joyStickTextControler::Describe(eng::TypeBuilder<joyStickTextControler> type) {
+    type.Field("backgroundTexture", &joyStickTextControler::backgroundTexture);
 }

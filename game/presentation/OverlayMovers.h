@@ -14,6 +14,8 @@ protected:
 
 class joyStickTextControler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<joyStickTextControler> type);
     // Where the joystick and its background stand on screen and where they go while hidden.
     static constexpr eng::Vec3 Shown{0, 0, 3};
     static constexpr eng::Vec3 Hidden{0, 20, 3};

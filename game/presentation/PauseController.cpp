@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/Tags.h"
 #include "game/presentation/MatchExit.h"
 #include "game/presentation/OtherDialoguesActive.h"
@@ -55,4 +56,11 @@ void PauseController::MenuClick() {
 void PauseController::pause() {
     isPaused = !isPaused;
     eng::Log::Write("------- pause");
+}
+
+void PauseController::Describe(eng::TypeBuilder<PauseController> type) {
+    type.Operation("PauseClick", &PauseController::PauseClick)
+        .Operation("ResumeClick", &PauseController::ResumeClick)
+        .Operation("MenuClick", &PauseController::MenuClick)
+        .Operation("timeScaleZero", &PauseController::timeScaleZero);
 }

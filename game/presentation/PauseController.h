@@ -11,6 +11,8 @@ class OtherDialoguesActive;
 
 class PauseController : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<PauseController> type);
     // Seconds between opening the panel and the time scale going to 0, so the tap's own sound
     // and the panel's appearance are not frozen half-way.
     static constexpr float FreezeDelay = 0.8f;

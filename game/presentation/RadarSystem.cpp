@@ -3,6 +3,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
@@ -98,4 +99,30 @@ void RadarSystem::OnInterface() {
     }
     eng::Gui::ResetRotation();
     eng::Gui::SetColor(before);
+}
+
+void RadarSystem::Describe(eng::TypeBuilder<RadarSystem> type) {
+    using A = Alignment;
+    type.Field("Size", &RadarSystem::Size)
+        .Field("Distance", &RadarSystem::Distance)
+        .Field("Alpha", &RadarSystem::Alpha)
+        .Field("Navtexture", &RadarSystem::Navtexture)
+        .Field("EnemyTag", &RadarSystem::EnemyTag)
+        .Field("NavCompass", &RadarSystem::NavCompass)
+        .Field("NavBG", &RadarSystem::NavBG)
+        .Field("PositionOffset", &RadarSystem::PositionOffset)
+        .Field("Scale", &RadarSystem::Scale)
+        .Enum("PositionAlignment", &RadarSystem::PositionAlignment,
+              {{"None", A::None},
+               {"LeftTop", A::LeftTop},
+               {"RightTop", A::RightTop},
+               {"LeftBot", A::LeftBot},
+               {"RightBot", A::RightBot},
+               {"MiddleTop", A::MiddleTop},
+               {"MiddleBot", A::MiddleBot}})
+        .Field("MapRotation", &RadarSystem::MapRotation)
+        .Field("Player", &RadarSystem::Player)
+        .Field("Show", &RadarSystem::Show)
+        .Field("ColorMult", &RadarSystem::ColorMult)
+        .Field("list", &RadarSystem::list);
 }

@@ -2,6 +2,7 @@
 #include "game/presentation/ScoreFieldController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 
@@ -21,4 +22,9 @@ void ScoreFieldController::OnPhysicsStep() {
     const std::string text = ScoreText(playerGoals, oppositeGoals, manager.IsFirstHalf, manager.playerTeamGoals, manager.opponentTeamGoals);
     if (auto* label = GetComponent<eng::UIText>()) label->text = text;
     else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = text;
+}
+
+void ScoreFieldController::Describe(eng::TypeBuilder<ScoreFieldController> type) {
+    type.Field("playerGoals", &ScoreFieldController::playerGoals)
+        .Field("oppositeGoals", &ScoreFieldController::oppositeGoals);
 }

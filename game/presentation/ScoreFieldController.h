@@ -8,6 +8,8 @@
 
 class ScoreFieldController : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<ScoreFieldController> type);
     // Which goals the label shows: both ("1 - 0"), or only one side's.
     bool playerGoals = true;
     bool oppositeGoals = true;

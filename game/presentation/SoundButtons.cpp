@@ -1,6 +1,7 @@
 // Flipping the switches.
 #include "game/presentation/SoundButtons.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/presentation/AudioManager.h"
 
 void MusicButton::OnPressed() {
@@ -13,4 +14,14 @@ void MusicButton::OnPressed() {
 void SFXButton::OnPressed() {
     AudioManager::isSFXOn = !AudioManager::isSFXOn;
     AudioManager::Save();
+}
+
+void MusicButton::Describe(eng::TypeBuilder<MusicButton> type) {
+    type.Field("onTexture", &MusicButton::onTexture)
+        .Field("offTexture", &MusicButton::offTexture);
+}
+
+void SFXButton::Describe(eng::TypeBuilder<SFXButton> type) {
+    type.Field("onTexture", &SFXButton::onTexture)
+        .Field("offTexture", &SFXButton::offTexture);
 }

@@ -7,6 +7,8 @@
 
 class MusicButton : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<MusicButton> type);
     // Kept from the scene; the button does not draw them.
     std::string onTexture;
     std::string offTexture;
@@ -17,6 +19,8 @@ protected:
 
 class SFXButton : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<SFXButton> type);
     std::string onTexture;
     std::string offTexture;
 

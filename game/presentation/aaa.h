@@ -6,6 +6,8 @@
 
 class aaa : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<aaa> type);
     static constexpr float DegreesPerSecond = 60.0f;
 
     eng::Ref<eng::GameObject> pivot;

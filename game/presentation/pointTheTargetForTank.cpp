@@ -3,6 +3,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 
 void pointTheTargetForTank::OnFirstFrame() {
     if (!player) player = Owner().GetWorld().Find(DefaultTarget);
@@ -20,4 +21,10 @@ void pointTheTargetForTank::OnFrame() {
     const eng::Vec3 from = turret->transform.Position();
     const eng::Quat aim = eng::Quat::LookRotation(target->transform.Position() - from);
     turret->transform.SetRotation(eng::Quat::Slerp(turret->transform.Rotation(), aim, eng::Time::DeltaTime() * TurnRate));
+}
+
+void pointTheTargetForTank::Describe(eng::TypeBuilder<pointTheTargetForTank> type) {
+    type.Field("model", &pointTheTargetForTank::model)
+        .Field("player", &pointTheTargetForTank::player)
+        .Field("positionPlayer", &pointTheTargetForTank::positionPlayer);
 }

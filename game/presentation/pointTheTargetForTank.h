@@ -7,6 +7,8 @@
 
 class pointTheTargetForTank : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<pointTheTargetForTank> type);
     // Fraction of the turn made per second (times the frame time, capped at all of it).
     static constexpr float TurnRate = 30.0f;
     static constexpr const char* DefaultTarget = "BBHelicopterApache";

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
@@ -63,4 +64,8 @@ void CornerVolume::OnTriggerEnter(eng::Collider& other) {
         body->SetVelocity(eng::Vec3::Zero());
     }
     t.SetPosition(manager.foulPosition);
+}
+
+void CornerVolume::Describe(eng::TypeBuilder<CornerVolume> type) {
+    type.Field("Golie", &CornerVolume::Golie);
 }

@@ -10,6 +10,8 @@ class BallScript;
 
 class CornerVolume : public eng::Behaviour {
 public:
+    // The scene field of both ends, which describe themselves by this.
+    static void Describe(eng::TypeBuilder<CornerVolume> type);
     // The ball's component, found at set-up.
     eng::Ref<BallScript> ballScript;
     // The keeper of this end: it carries the keeper component and its goal-kick component. Found

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/presentation/CPlayerScript.h"
@@ -52,4 +53,10 @@ void GoalCeleberationManager::Reset() {
     }
     if (eng::Camera* main = mCamera.Get()) main->enabled = true;
     if (eng::Camera* own = OwnCamera()) own->enabled = false;
+}
+
+void GoalCeleberationManager::Describe(eng::TypeBuilder<GoalCeleberationManager> type) {
+    type.Field("mCamera", &GoalCeleberationManager::mCamera)
+        .Field("players", &GoalCeleberationManager::players)
+        .Operation("Reset", &GoalCeleberationManager::Reset);
 }

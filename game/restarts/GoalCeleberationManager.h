@@ -13,6 +13,8 @@ class Camera;
 
 class GoalCeleberationManager : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<GoalCeleberationManager> type);
     static constexpr float CelebrationSeconds = 2.5f;
 
     // The figure now celebrating: 0 the user's side, 1 the computer's.

@@ -6,6 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
@@ -176,4 +177,12 @@ void GoalKeeper::Guard(const Vec3& ball) {
     } else if (!Playing(PickUp) && !Playing(GuardStance)) {
         Play(GuardStance);
     }
+}
+
+void GoalKeeper::Describe(eng::TypeBuilder<GoalKeeper> type) {
+    type.Field("LeftHand", &GoalKeeper::LeftHand)
+        .Field("playStandAnimation", &GoalKeeper::playStandAnimation)
+        .Field("InitialPosition", &GoalKeeper::InitialPosition)
+        .Field("InitialRotation", &GoalKeeper::InitialRotation)
+        .Field("timeSinceCaught", &GoalKeeper::timeSinceCaught);
 }

@@ -18,6 +18,8 @@ class Animation;
 
 class GoalKeeper : public eng::Behaviour {
 public:
+    // The scene fields of both keepers, which describe themselves by this.
+    static void Describe(eng::TypeBuilder<GoalKeeper> type);
     // A caught ball is kept this long (strictly more) before the goal kick takes over.
     static constexpr eng::Duration HoldSeconds{2.0};
     // A kicked ball this close draws a dive; this close it is caught.

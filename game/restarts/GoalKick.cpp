@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/Tags.h"
 #include "game/presentation/AudioManager.h"
@@ -91,4 +92,10 @@ void GoalKick::Kick() {
     if (auto* body = ball.GetComponent<eng::Rigidbody>())
         body->AddForce(ball.transform.Forward() * KickImpulse, eng::ForceMode::Impulse);
     AfterKick();
+}
+
+void GoalKick::Describe(eng::TypeBuilder<GoalKick> type) {
+    type.Field("kickTheBall", &GoalKick::kickTheBall)
+        .Field("ballKicked", &GoalKick::ballKicked)
+        .Field("ballPosition", &GoalKick::ballPosition);
 }

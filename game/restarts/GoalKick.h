@@ -16,6 +16,8 @@ class AnimationState;
 
 class GoalKick : public eng::Behaviour {
 public:
+    // The scene fields both ends share; a kick with more adds them after these.
+    static void Describe(eng::TypeBuilder<GoalKick> type);
     // The goal-kick spots are (+-SpotX, SpotHeight, 0); the keeper starts KeeperBehind further back.
     static constexpr float SpotX = 48.0f;
     static constexpr float SpotHeight = 0.15773f;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/Tags.h"
 
@@ -19,4 +20,8 @@ void GoalMissTrigger::OnTriggerEnter(eng::Collider& other) {
         body->SetAngularVelocity(eng::Vec3::Zero());
         body->SetVelocity(eng::Vec3::Zero());
     }
+}
+
+void GoalMissTrigger::Describe(eng::TypeBuilder<GoalMissTrigger> type) {
+    type.Field("Golie", &GoalMissTrigger::Golie);
 }

@@ -9,6 +9,8 @@ class BallScript;
 
 class GoalMissTrigger : public eng::Behaviour {
 public:
+    // The scene field of both ends, which describe themselves by this.
+    static void Describe(eng::TypeBuilder<GoalMissTrigger> type);
     eng::Ref<BallScript> ballScript;
     // The keeper object of this end, carrying its keeper and its goal-kick components. Left
     // empty, the volume finds the keeper itself (the volumes may sit in a prefab of their own).

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/InitGame.h"
 #include "game/core/Tags.h"
@@ -34,4 +35,11 @@ void GoalVolume::ShowFinishpage() {
 
 void GoalVolume::showAd() {
     if (AdController* ads = AdController::instance.Get()) ads->ShowInterstitialAd();
+}
+
+void GoalVolume::Describe(eng::TypeBuilder<GoalVolume> type) {
+    type.Field("lastTriggerTime", &GoalVolume::lastTriggerTime)
+        .Field("Golie", &GoalVolume::Golie)
+        .Operation("ShowFinishpage", &GoalVolume::ShowFinishpage)
+        .Operation("showAd", &GoalVolume::showAd);
 }

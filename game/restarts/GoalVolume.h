@@ -14,6 +14,8 @@ class Collider;
 
 class GoalVolume : public eng::Behaviour {
 public:
+    // The scene fields and operations both ends share; an end with more adds them after these.
+    static void Describe(eng::TypeBuilder<GoalVolume> type);
     // Seconds after a counted goal at which the finish page, then its ad, follow.
     static constexpr float AfterGoalDelay = 2.0f;
     static constexpr float FinishAdDelay = 0.5f;

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/Tags.h"
 
 using eng::Vec3;
@@ -85,4 +86,8 @@ void Goal_Script::Release() {
     if (!mesh || mesh->vertices.size() != arrayOriginalVertices.size()) return;
     mesh->vertices = arrayOriginalVertices;
     mesh->MarkDirty();
+}
+
+void Goal_Script::Describe(eng::TypeBuilder<Goal_Script> type) {
+    type.Field("red", &Goal_Script::red);
 }

@@ -17,6 +17,8 @@ class Rigidbody;
 
 class Goal_Script : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<Goal_Script> type);
     // Vertices farther than this from the ball stay at rest.
     static constexpr float Reach = 3.0f;
     // A vertex moves by 1 / (distance + Soften) of its gap to the ball.

@@ -4,6 +4,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/ai/AI_MidfielderScript.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -79,4 +80,9 @@ void OCornerKickHandler::ReturnToPlay() {
     r::MainCameraBack(mCam.Get(), sCam.Get());
     midfielder->SetEnabled(true);
     throwing = false;
+}
+
+void OCornerKickHandler::Describe(eng::TypeBuilder<OCornerKickHandler> type) {
+    type.Field("mCam", &OCornerKickHandler::mCam)
+        .Field("sCam", &OCornerKickHandler::sCam);
 }

@@ -13,6 +13,8 @@ class BallScript;
 
 class OCornerKickHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<OCornerKickHandler> type);
     eng::Ref<BallScript> ballScript;
     std::vector<eng::Ref<eng::GameObject>> players;
     eng::Ref<AI_MidfielderScript> playerScript;

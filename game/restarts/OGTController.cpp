@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/AudioManager.h"
@@ -47,4 +48,9 @@ void OGTController::StartPlay() {
     eng::Log::Error("OGT startPlay");
     eng::Log::Error("call game ready true");
     GameManager::SharedObject().IsGameReady = true;
+}
+
+void OGTController::Describe(eng::TypeBuilder<OGTController> type) {
+    GoalVolume::Describe(type);
+    type.Operation("Reset", &OGTController::Reset).Operation("StartPlay", &OGTController::StartPlay);
 }

@@ -6,6 +6,8 @@
 
 class OGTController : public GoalVolume {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<OGTController> type);
     static constexpr float CountDelay = 1.5f;
     static constexpr eng::Duration RepeatWindow{1.0};
     // Seconds from the counted goal to the reopening of play (the computer's kick-off may come

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/ai/AI_MidfielderScript.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -105,4 +106,10 @@ void OpponentFoulHandler::ReturnToPlay() {
     for (const auto& wall : {foulWall1, foulWall2})
         if (eng::GameObject* w = wall.Get()) w->SetActive(true);
     throwing = false;
+}
+
+void OpponentFoulHandler::Describe(eng::TypeBuilder<OpponentFoulHandler> type) {
+    type.Field("foulWall1", &OpponentFoulHandler::foulWall1)
+        .Field("foulWall2", &OpponentFoulHandler::foulWall2)
+        .Field("LeftHand", &OpponentFoulHandler::LeftHand);
 }

@@ -13,6 +13,8 @@ class BallScript;
 
 class OpponentFoulHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<OpponentFoulHandler> type);
     // The thrower walks onto the throw-in point when it stands further off than this.
     static constexpr float OnTheSpot = 0.5f;
 

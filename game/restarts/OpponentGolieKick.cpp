@@ -2,6 +2,7 @@
 #include "game/restarts/OpponentGolieKick.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/restarts/OpponentGolie.h"
 #include "game/team/Player.h"
@@ -25,4 +26,9 @@ void OpponentGolieKick::StartPlay() {
 void OpponentGolieKick::HandBack() {
     SetEnabled(false);
     if (OpponentGolie* keeper = GetComponent<OpponentGolie>()) keeper->SetEnabled(true);
+}
+
+void OpponentGolieKick::Describe(eng::TypeBuilder<OpponentGolieKick> type) {
+    GoalKick::Describe(type);
+    type.Operation("StartPlay", &OpponentGolieKick::StartPlay);
 }

@@ -6,6 +6,8 @@
 
 class OpponentGolieKick : public GoalKick {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<OpponentGolieKick> type);
     // Seconds from the kick to the reopening of play.
     static constexpr float StartPlayDelay = 1.0f;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -103,4 +104,11 @@ void PCornerKickHandler::ReturnToPlay() {
 void PCornerKickHandler::OnInterface() {
     if (PauseController::isPaused || player1.Get() != &Owner() || !GameManager::SharedObject().PlayerGotCornerKick) return;
     r::DrawPassButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
+}
+
+void PCornerKickHandler::Describe(eng::TypeBuilder<PCornerKickHandler> type) {
+    type.Field("passButton", &PCornerKickHandler::passButton)
+        .Field("passButtonSel", &PCornerKickHandler::passButtonSel)
+        .Field("mCam", &PCornerKickHandler::mCam)
+        .Field("sCam", &PCornerKickHandler::sCam);
 }

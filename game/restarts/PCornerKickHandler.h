@@ -14,6 +14,8 @@ class Player;
 
 class PCornerKickHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<PCornerKickHandler> type);
     std::string passButton;
     std::string passButtonSel;
     bool passButtonPressed = false;

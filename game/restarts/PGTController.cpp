@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/AudioManager.h"
@@ -38,4 +39,9 @@ void PGTController::OnTriggerEnter(eng::Collider& other) {
     AudioManager::PlayOnGoalRoar();
     eng::Log::Write(std::string("PGT Controller Finish is OneGoalMatch=") + Bool(manager.OneGoalMatch));
     CallLater(manager.OneGoalMatch ? "ShowFinishpage" : "showAd", AfterGoalDelay);
+}
+
+void PGTController::Describe(eng::TypeBuilder<PGTController> type) {
+    GoalVolume::Describe(type);
+    type.Field("starterPlayer", &PGTController::starterPlayer);
 }

@@ -6,6 +6,8 @@
 
 class PGTController : public GoalVolume {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<PGTController> type);
     static constexpr eng::Duration RepeatWindow{5.0};
 
     // The user's player that takes the next kick-off; its PlayerPosition is switched on.

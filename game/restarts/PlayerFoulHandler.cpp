@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -156,4 +157,12 @@ void PlayerFoulHandler::ReturnToPlay() {
 void PlayerFoulHandler::OnInterface() {
     if (PauseController::isPaused || !IsThrower() || !GameManager::SharedObject().OpponentMadeFoul) return;
     r::DrawPassButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
+}
+
+void PlayerFoulHandler::Describe(eng::TypeBuilder<PlayerFoulHandler> type) {
+    type.Field("foulWall1", &PlayerFoulHandler::foulWall1)
+        .Field("foulWall2", &PlayerFoulHandler::foulWall2)
+        .Field("passButton", &PlayerFoulHandler::passButton)
+        .Field("passButtonSel", &PlayerFoulHandler::passButtonSel)
+        .Field("LeftHand", &PlayerFoulHandler::LeftHand);
 }

@@ -15,6 +15,8 @@ class Player;
 
 class PlayerFoulHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<PlayerFoulHandler> type);
     // The throw leaves this fast along the thrower's facing, this long after it starts.
     static constexpr float ThrowSpeed = 15.0f;
     static constexpr float WindUp = 0.56f;

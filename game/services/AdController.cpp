@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/services/AdmobManager.h"
 
@@ -103,4 +104,55 @@ void AdController::LoadRewardedInterstitialAd() {
 }
 void AdController::ShowRewardedInterstitialAd() {
     if (AdmobManager* m = Manager()) m->ShowRewardedInterstitialAd();
+}
+
+void AdController::Describe(eng::TypeBuilder<AdController> type) {
+    type.Field("bgAdLoading", &AdController::bgAdLoading)
+        .Field("failedReason", &AdController::failedReason)
+        .Field("appOpenId", &AdController::appOpenId)
+        .Field("adMobInterstitialId", &AdController::adMobInterstitialId)
+        .Field("adMobRewardedInterstitialId", &AdController::adMobRewardedInterstitialId)
+        .Field("adMobBannerId", &AdController::adMobBannerId)
+        .Field("adMobMediumBannerId", &AdController::adMobMediumBannerId)
+        .Field("adMobAdaptiveBannerId", &AdController::adMobAdaptiveBannerId)
+        .Field("adMobTopRightBannerId", &AdController::adMobTopRightBannerId)
+        .Field("adMobCollapsibleBannerId", &AdController::adMobCollapsibleBannerId)
+        .Field("adMobRewardId", &AdController::adMobRewardId)
+        .Field("nativeAdId", &AdController::nativeAdId)
+        .Field("useTestAds", &AdController::useTestAds)
+        .Field("appOpenTestId", &AdController::appOpenTestId)
+        .Field("adMobInterstitialTestId", &AdController::adMobInterstitialTestId)
+        .Field("adMobRewardedInterstitialTestId", &AdController::adMobRewardedInterstitialTestId)
+        .Field("adMobBannerTestId", &AdController::adMobBannerTestId)
+        .Field("adMobMediumBannerTestId", &AdController::adMobMediumBannerTestId)
+        .Field("adMobAdaptiveBannerTestId", &AdController::adMobAdaptiveBannerTestId)
+        .Field("adMobTopRightBannerTestId", &AdController::adMobTopRightBannerTestId)
+        .Field("adMobCollapsibleBannerTestId", &AdController::adMobCollapsibleBannerTestId)
+        .Field("adMobRewardTestId", &AdController::adMobRewardTestId)
+        .Field("nativeAdTestId", &AdController::nativeAdTestId)
+        .Field("rewardType", &AdController::rewardType)
+        .Operation("LoadInterstitialAd", &AdController::LoadInterstitialAd)
+        .Operation("ShowInterstitialAd", &AdController::ShowInterstitialAd)
+        .Operation("LoadAndShowInterstitial", &AdController::LoadAndShowInterstitial)
+        .Operation("LoadRewardlAd", &AdController::LoadRewardlAd)
+        .Operation("LoadAndShowReward", &AdController::LoadAndShowReward)
+        .Operation("LoadBannerAd", &AdController::LoadBannerAd)
+        .Operation("ShowBannerAd", &AdController::ShowBannerAd)
+        .Operation("HideBannerAd", &AdController::HideBannerAd)
+        .Operation("DestroyBannerAd", &AdController::DestroyBannerAd)
+        .Operation("LoadMediumBannerAd", &AdController::LoadMediumBannerAd)
+        .Operation("ShowMediumBannerAd", &AdController::ShowMediumBannerAd)
+        .Operation("HideMediumBannerAd", &AdController::HideMediumBannerAd)
+        .Operation("DestroyMediumBannerAd", &AdController::DestroyMediumBannerAd)
+        .Operation("ShowTopRightBannerAd", &AdController::ShowTopRightBannerAd)
+        .Operation("HideTopRightBannerAd", &AdController::HideTopRightBannerAd)
+        .Operation("LoadAdaptiveBannerAd", &AdController::LoadAdaptiveBannerAd)
+        .Operation("HideAdaptiveBannerAd", &AdController::HideAdaptiveBannerAd)
+        .Operation("DestroyAdaptiveBannerAd", &AdController::DestroyAdaptiveBannerAd)
+        .Operation("LoadCollapsibleBannerAd", &AdController::LoadCollapsibleBannerAd)
+        .Operation("RequestAppOpen", &AdController::RequestAppOpen)
+        .Operation("ShowAppOpen", &AdController::ShowAppOpen)
+        .Operation("LoadRewardedInterstitialAd", &AdController::LoadRewardedInterstitialAd)
+        .Operation("ShowRewardedInterstitialAd", &AdController::ShowRewardedInterstitialAd)
+        .Operation("LoadSceneWithDelay", &AdController::LoadSceneWithDelay);
 }

@@ -13,6 +13,8 @@
 
 class AdController : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<AdController> type);
     // Each production id and its test id start as the simulated network's sample unit of the format.
     static constexpr const char* SampleAppOpenId = "sim-sample/app-open";
     static constexpr const char* SampleInterstitialId = "sim-sample/interstitial";

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/services/MainThreadExecutor.h"
 #include "game/services/AdController.h"
 #include "game/services/CallBacksController.h"
@@ -372,4 +373,57 @@ void AdmobManager::RegisterRewardedEventHandlers(eng::RewardedVideoAd& ad) {
             m.SetLabelActive(false);
         });
     });
+}
+
+void AdmobManager::Describe(eng::TypeBuilder<AdmobManager> type) {
+    type.Field("adController", &AdmobManager::adController)
+        .Field("_privacyButton", &AdmobManager::_privacyButton)
+        .Field("loadAndShow", &AdmobManager::loadAndShow)
+        .Field("loadAndShowReward", &AdmobManager::loadAndShowReward)
+        .Operation("InitializeGoogleMobileAds", &AdmobManager::InitializeGoogleMobileAds)
+        .Operation("ShowPrivacyOptionsForm", &AdmobManager::ShowPrivacyOptionsForm)
+        .Operation("LoadInterstitialAd", &AdmobManager::LoadInterstitialAd)
+        .Operation("LoadAndShowInterstitial", &AdmobManager::LoadAndShowInterstitial)
+        .Operation("ShowInterstitialAd", &AdmobManager::ShowInterstitialAd)
+        .Operation("DestroyInterstitialAd", &AdmobManager::DestroyInterstitialAd)
+        .Operation("LogInterstitialResponseInfo", &AdmobManager::LogInterstitialResponseInfo)
+        .Operation("LoadRewardAd", &AdmobManager::LoadRewardAd)
+        .Operation("LoadAndShowRewardVideo", &AdmobManager::LoadAndShowRewardVideo)
+        .Operation("ShowRewardAd", &AdmobManager::ShowRewardAd)
+        .Operation("DestroyRewardAd", &AdmobManager::DestroyRewardAd)
+        .Operation("LogRewardResponseInfo", &AdmobManager::LogRewardResponseInfo)
+        .Operation("CreateBannerView", &AdmobManager::CreateBannerView)
+        .Operation("LoadBannerAd", &AdmobManager::LoadBannerAd)
+        .Operation("ShowBanner", &AdmobManager::ShowBanner)
+        .Operation("ShowBannerAd", &AdmobManager::ShowBannerAd)
+        .Operation("HideBannerAd", &AdmobManager::HideBannerAd)
+        .Operation("DestroyBannerAd", &AdmobManager::DestroyBannerAd)
+        .Operation("LogBannerResponseInfo", &AdmobManager::LogBannerResponseInfo)
+        .Operation("CreateMediumBannerView", &AdmobManager::CreateMediumBannerView)
+        .Operation("LoadMediumBannerAd", &AdmobManager::LoadMediumBannerAd)
+        .Operation("ShowMediumBanner", &AdmobManager::ShowMediumBanner)
+        .Operation("ShowMediumBannerAd", &AdmobManager::ShowMediumBannerAd)
+        .Operation("HideMediumBannerAd", &AdmobManager::HideMediumBannerAd)
+        .Operation("DestroyMediumBannerAd", &AdmobManager::DestroyMediumBannerAd)
+        .Operation("LogMediumBannerResponseInfo", &AdmobManager::LogMediumBannerResponseInfo)
+        .Operation("CreateTopRightBannerView", &AdmobManager::CreateTopRightBannerView)
+        .Operation("LoadTopRightBannerAd", &AdmobManager::LoadTopRightBannerAd)
+        .Operation("ShowTopRightBanner", &AdmobManager::ShowTopRightBanner)
+        .Operation("ShowTopRightBannerAd", &AdmobManager::ShowTopRightBannerAd)
+        .Operation("HideTopRightBannerAd", &AdmobManager::HideTopRightBannerAd)
+        .Operation("DestroyTopRightBannerAd", &AdmobManager::DestroyTopRightBannerAd)
+        .Operation("LogTopRightBannerResponseInfo", &AdmobManager::LogTopRightBannerResponseInfo)
+        .Operation("RequestAdaptiveBanner", &AdmobManager::RequestAdaptiveBanner)
+        .Operation("HideAdaptiveBanner", &AdmobManager::HideAdaptiveBanner)
+        .Operation("DestroyAdaptiveBanner", &AdmobManager::DestroyAdaptiveBanner)
+        .Operation("LoadCollapsiveBannerAd", &AdmobManager::LoadCollapsiveBannerAd)
+        .Operation("DestroyCollapsibleBannerAds", &AdmobManager::DestroyCollapsibleBannerAds)
+        .Operation("LoadAppOpenAd", &AdmobManager::LoadAppOpenAd)
+        .Operation("ShowAppOpenAd", &AdmobManager::ShowAppOpenAd)
+        .Operation("DestroyAppOpenAd", &AdmobManager::DestroyAppOpenAd)
+        .Operation("LogResponseInfo", &AdmobManager::LogResponseInfo)
+        .Operation("LoadRewardedInterstitialAd", &AdmobManager::LoadRewardedInterstitialAd)
+        .Operation("ShowRewardedInterstitialAd", &AdmobManager::ShowRewardedInterstitialAd)
+        .Operation("DestroyRewardedInterstitialAd", &AdmobManager::DestroyRewardedInterstitialAd)
+        .Operation("LogResponseRewardedInterstitialInfo", &AdmobManager::LogResponseRewardedInterstitialInfo);
 }

@@ -24,6 +24,8 @@ struct AdmobManagerInspector;
 
 class AdmobManager : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<AdmobManager> type);
     // The hashed id of our own test device: the consent request's debug settings name it, and it
     // is the last of the three ids in the request configuration.
     static constexpr const char* TestDeviceHashedId = "5F2C8A1D9E4B7063A1C5D8E2F4B6A9C3";

@@ -7,6 +7,8 @@
 
 class CallBacksController : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<CallBacksController> type);
     // Process-wide: set before its first frame and never cleared.
     static eng::Ref<CallBacksController> instance;
 

@@ -1,6 +1,8 @@
 // The update check's two timed sequences.
 #include "game/services/InAppUpdate.h"
 
+#include "engine/core/ComponentRegistry.h"
+
 eng::Ref<InAppUpdate> InAppUpdate::instance;
 bool InAppUpdate::updateChecked = false;
 
@@ -40,4 +42,9 @@ eng::Sequence InAppUpdate::StartImmediateUpdate(eng::AppUpdateInfo appUpdateInfo
     const eng::UpdateOperation* waitingFor = start.get();
     co_await eng::WaitUntil{[waitingFor] { return waitingFor->IsDone(); }};
     // The outcome is not read: a refusal (nothing newer) or a decline ends the check quietly.
+}
+
+void InAppUpdate::Describe(eng::TypeBuilder<InAppUpdate> type) {
+    type.Field("inAppStatus", &InAppUpdate::inAppStatus)
+        .Operation("CheckUpdate", &InAppUpdate::CheckUpdate);
 }

@@ -12,6 +12,8 @@
 
 class InAppUpdate : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<InAppUpdate> type);
     // Process-wide: the component that started last.
     static eng::Ref<InAppUpdate> instance;
     // Set in the scene; may be absent.

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/App.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/services/NotificationService.h"
 #include "game/core/SavedKeys.h"
 
@@ -44,4 +45,9 @@ void Notifynow::ScheduleReminder() {
     n.smallIconColor = {0, 0.5f, 0, 1};
     n.largeIcon = "app_icon";
     eng::NotificationService::Schedule(n, std::chrono::hours(Timervalueinhrs));
+}
+
+void Notifynow::Describe(eng::TypeBuilder<Notifynow> type) {
+    type.Field("Allnotificaiontexts", &Notifynow::Allnotificaiontexts)
+        .Field("AllTimervalueinhrs", &Notifynow::AllTimervalueinhrs);
 }

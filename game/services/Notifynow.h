@@ -10,6 +10,8 @@
 
 class Notifynow : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<Notifynow> type);
     // Process-wide: the component created last.
     static eng::Ref<Notifynow> Instance;
     // The text of the reminder being scheduled.

@@ -1,6 +1,7 @@
 // Keeping the privacy-options button in step with the consent module.
 #include "game/services/PrivacyButtonState.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/services/AdConsent.h"
 
 void PrivacyButtonState::OnFirstFrame() {
@@ -16,4 +17,12 @@ void PrivacyButtonState::Apply() {
     if (eng::UIButton* b = button.Get()) b->interactable = offered;
     if (eng::UIImage* f = face.Get()) f->color = offered ? enabledFace_ : disabledFace;
     if (eng::UIText* l = label.Get()) l->color = offered ? enabledLabel_ : disabledLabel;
+}
+
+void PrivacyButtonState::Describe(eng::TypeBuilder<PrivacyButtonState> type) {
+    type.Field("button", &PrivacyButtonState::button)
+        .Field("face", &PrivacyButtonState::face)
+        .Field("label", &PrivacyButtonState::label)
+        .Field("disabledFace", &PrivacyButtonState::disabledFace)
+        .Field("disabledLabel", &PrivacyButtonState::disabledLabel);
 }

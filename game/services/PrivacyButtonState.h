@@ -7,6 +7,8 @@
 
 class PrivacyButtonState : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<PrivacyButtonState> type);
     // Set in the scene. The face and the label may be absent; they take the greyed-out look.
     eng::Ref<eng::UIButton> button;
     eng::Ref<eng::UIImage> face;

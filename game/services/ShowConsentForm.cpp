@@ -2,6 +2,7 @@
 #include "game/services/ShowConsentForm.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/services/AdConsent.h"
 
 void ShowConsentForm::OnFirstFrame() {
@@ -31,4 +32,9 @@ void ShowConsentForm::ShowPrivacyOptionsForm() {
         eng::AdConsent::ShowPrivacyOptionsForm(std::move(dismissed));
     else
         eng::AdConsent::LoadAndShowFormIfRequired(std::move(dismissed));
+}
+
+void ShowConsentForm::Describe(eng::TypeBuilder<ShowConsentForm> type) {
+    type.Field("_privacyButton", &ShowConsentForm::_privacyButton)
+        .Operation("ShowPrivacyOptionsForm", &ShowConsentForm::ShowPrivacyOptionsForm);
 }

@@ -7,6 +7,8 @@
 
 class ShowConsentForm : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<ShowConsentForm> type);
     // Set in the scene; may be absent. Keeps the scene's interactable state until the first form
     // this component asked for has been dismissed.
     eng::Ref<eng::UIButton> _privacyButton;

@@ -2,6 +2,7 @@
 #include "game/team/GameUIHandler.h"
 
 #include "engine/core/World.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
@@ -67,4 +68,21 @@ void GameUIHandler::FinishMenuBtnClick() {
 
 void GameUIHandler::Showad() {
     if (AdController* ads = AdController::instance.Get()) ads->ShowInterstitialAd();
+}
+
+void GameUIHandler::Describe(eng::TypeBuilder<GameUIHandler> type) {
+    type.Field("PassBtnObj", &GameUIHandler::PassBtnObj)
+        .Field("SprintBtnObj", &GameUIHandler::SprintBtnObj)
+        .Field("ShootBtnObj", &GameUIHandler::ShootBtnObj)
+        .Field("TackleBtnObj", &GameUIHandler::TackleBtnObj)
+        .Field("JoystickX", &GameUIHandler::JoystickX)
+        .Field("JoystickY", &GameUIHandler::JoystickY)
+        .Operation("PassBtnClick", &GameUIHandler::PassBtnClick)
+        .Operation("SprintBtnClick", &GameUIHandler::SprintBtnClick)
+        .Operation("ShootBtnClick", &GameUIHandler::ShootBtnClick)
+        .Operation("TackleBtnClick", &GameUIHandler::TackleBtnClick)
+        .Operation("PauseBtnClick", &GameUIHandler::PauseBtnClick)
+        .Operation("PlaySecondHalfBtnClick", &GameUIHandler::PlaySecondHalfBtnClick)
+        .Operation("FinishMenuBtnClick", &GameUIHandler::FinishMenuBtnClick)
+        .Operation("Showad", &GameUIHandler::Showad);
 }

@@ -18,6 +18,8 @@ class OtherDialoguesActive;
 
 class GameUIHandler : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<GameUIHandler> type);
     // Process-wide: the controls of the current match scene, set when they are created. The
     // overlay's handler, which has no action buttons, takes it only while no other is alive, so
     // the steered player always finds the buttons whatever the creation order.

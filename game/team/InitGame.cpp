@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
@@ -202,4 +203,13 @@ void HalfInfoController::OnFrame() {
     const char* half = manager->IsFirstHalf ? "1st" : "2nd";
     if (auto* label = GetComponent<eng::UIText>()) label->text = half;
     else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = half;
+}
+
+void InitGame::Describe(eng::TypeBuilder<InitGame> type) {
+    type.Field("timeOverSound", &InitGame::timeOverSound)
+        .Field("halfTimeDialog", &InitGame::halfTimeDialog)
+        .Field("matchEndDialog", &InitGame::matchEndDialog)
+        .Field("quickHalf", &InitGame::quickHalf)
+        .Field("MatchTime", &InitGame::MatchTime)
+        .Operation("QuickMatchFinish", &InitGame::QuickMatchFinish);
 }

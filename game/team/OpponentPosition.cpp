@@ -2,6 +2,7 @@
 #include "game/team/OpponentPosition.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/ai/AI_Striker.h"
 #include "game/core/GameManager.h"
 #include "game/team/PlayerPosition.h"
@@ -24,4 +25,9 @@ void OpponentPosition::OnPhysicsStep() {
         eng::Log::Error("call game ready true");
         manager.IsGameReady = true;
     }
+}
+
+void OpponentPosition::Describe(eng::TypeBuilder<OpponentPosition> type) {
+    type.Field("InitialPositonTransform", &OpponentPosition::InitialPositonTransform)
+        .Field("SecondaryPositonTransform", &OpponentPosition::SecondaryPositonTransform);
 }

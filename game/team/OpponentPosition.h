@@ -10,6 +10,8 @@ class AI_Striker;
 
 class OpponentPosition : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<OpponentPosition> type);
     // Standing closer than this to the kick-off spot opens play.
     static constexpr float KickOffReach = 1.0f;
 

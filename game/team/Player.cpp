@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -407,4 +408,19 @@ void Player::MoveToRolePosition() {
     }
     if (isMoving || Playing("entrada")) PlayUnless("corriendo", {});
     else PlayUnless("reposo", {});
+}
+
+void Player::Describe(eng::TypeBuilder<Player> type) {
+    using T = PlayerType;
+    type.Enum("playerType", &Player::playerType,
+              {{"AttackerLeft", T::AttackerLeft},
+               {"AttackerRight", T::AttackerRight},
+               {"DefenderLeft", T::DefenderLeft},
+               {"DefenderRight", T::DefenderRight},
+               {"MidFielderLeft", T::MidFielderLeft},
+               {"MidFielderRight", T::MidFielderRight}})
+        .Operation("PassBtnClick", &Player::PassBtnClick)
+        .Operation("ShootBtnClick", &Player::ShootBtnClick)
+        .Operation("TackleBtnClick", &Player::TackleBtnClick)
+        .Operation("waitForPassMethod", &Player::waitForPassMethod);
 }

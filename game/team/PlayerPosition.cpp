@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/presentation/AudioManager.h"
@@ -55,4 +56,12 @@ void PlayerPosition::FirstPass() {
         }
     AudioManager::PlayResumeWhistle();
     GameManager::SharedObject().IsGameReady = true;
+}
+
+void PlayerPosition::Describe(eng::TypeBuilder<PlayerPosition> type) {
+    type.Field("passButtonStyle", &PlayerPosition::passButtonStyle)
+        .Field("InitialPositonTransform", &PlayerPosition::InitialPositonTransform)
+        .Field("SecondaryPositonTransform", &PlayerPosition::SecondaryPositonTransform)
+        .Field("passingPlayer", &PlayerPosition::passingPlayer)
+        .Operation("FirstPass", &PlayerPosition::FirstPass);
 }

@@ -11,6 +11,8 @@ class Player;
 
 class PlayerPosition : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<PlayerPosition> type);
     // The kick-off pass strikes the ball this hard, and only from this close to it.
     static constexpr float KickOffImpulse = 1200.0f;
     static constexpr float KickOffReach = 1.5f;

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/presentation/art/MeshKit.h"
 #include "game/presentation/art/StadiumLayout.h"
 
@@ -120,4 +121,11 @@ void CrowdStand::OnFrame() {
             batch->motion = motion_;
             batch->motionSpeed = s.speed;
         }
+}
+
+void CrowdStand::Describe(eng::TypeBuilder<CrowdStand> type) {
+    type.Field("stand", &CrowdStand::stand)
+        .Field("occupancy", &CrowdStand::occupancy)
+        .Field("seed", &CrowdStand::seed)
+        .Field("clip", &CrowdStand::clip);
 }

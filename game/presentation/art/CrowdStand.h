@@ -15,6 +15,8 @@ class InstancedMesh;
 
 class CrowdStand : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<CrowdStand> type);
     // Which rows: "long" (along a touchline) or "end" (behind a goal).
     std::string stand = "long";
     // Share of the seats that hold a figure.

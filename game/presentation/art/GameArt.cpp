@@ -12,25 +12,13 @@
 
 namespace game {
 
-using eng::ComponentRegistry;
+using eng::Register;
 
 void RegisterArtComponents() {
-    ComponentRegistry::Register<HumanoidModel>("HumanoidModel")
-        .Field("team", &HumanoidModel::team)
-        .Field("keeper", &HumanoidModel::keeper)
-        .Field("highDetail", &HumanoidModel::highDetail)
-        .Field("skinTone", &HumanoidModel::skinTone);
-    ComponentRegistry::Register<CrowdStand>("CrowdStand")
-        .Field("stand", &CrowdStand::stand)
-        .Field("occupancy", &CrowdStand::occupancy)
-        .Field("seed", &CrowdStand::seed)
-        .Field("clip", &CrowdStand::clip);
-    ComponentRegistry::Register<NetMesh>("NetMesh")
-        .Field("depth", &NetMesh::depth)
-        .Field("halfWidth", &NetMesh::halfWidth)
-        .Field("height", &NetMesh::height)
-        .Field("cell", &NetMesh::cell);
-    ComponentRegistry::Register<MatchDresser>("MatchDresser");
+    Register<HumanoidModel>("HumanoidModel");
+    Register<CrowdStand>("CrowdStand");
+    Register<NetMesh>("NetMesh");
+    Register<MatchDresser>("MatchDresser");
 }
 
 void RegisterGameArt() {

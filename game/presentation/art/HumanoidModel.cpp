@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/Tags.h"
 #include "game/presentation/art/KitLayout.h"
 
@@ -283,4 +284,11 @@ void HumanoidModel::PlaceHand() {
     const Vec3 palm{0, -0.3f, 0.06f};
     const Vec3 mid = (left->transform.TransformPoint(palm) + right->transform.TransformPoint(palm)) * 0.5f;
     hand->SetLocalPosition(self.InverseTransformPoint(mid) + Vec3{0, 0, 0.08f});
+}
+
+void HumanoidModel::Describe(eng::TypeBuilder<HumanoidModel> type) {
+    type.Field("team", &HumanoidModel::team)
+        .Field("keeper", &HumanoidModel::keeper)
+        .Field("highDetail", &HumanoidModel::highDetail)
+        .Field("skinTone", &HumanoidModel::skinTone);
 }

@@ -15,6 +15,8 @@ enum class HumanoidPart { Hips, Torso, UpperArmLeft, LowerArmLeft, UpperArmRight
 
 class HumanoidModel : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<HumanoidModel> type);
     static constexpr int PartCount = 10;
 
     // 1: the user's side, 2: the computer's.

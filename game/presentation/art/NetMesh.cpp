@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/presentation/art/StadiumArt.h"
 
 void NetMesh::OnCreated() {
@@ -16,4 +17,11 @@ void NetMesh::OnCreated() {
     if (!renderer) renderer = &self.AddComponent<eng::MeshRenderer>();
     if (renderer->material.empty()) renderer->material = "Net";
     renderer->castsShadow = false;
+}
+
+void NetMesh::Describe(eng::TypeBuilder<NetMesh> type) {
+    type.Field("depth", &NetMesh::depth)
+        .Field("halfWidth", &NetMesh::halfWidth)
+        .Field("height", &NetMesh::height)
+        .Field("cell", &NetMesh::cell);
 }

@@ -6,6 +6,8 @@
 
 class NetMesh : public eng::Behaviour {
 public:
+    // Its scene fields and operations, by the names scene files use.
+    static void Describe(eng::TypeBuilder<NetMesh> type);
     // The net's box behind the goal line, in the goal's own space: depth toward +x, half the
     // width along z, and the height of its roof. A cell is one square of the mesh (and of the
     // grid picture).

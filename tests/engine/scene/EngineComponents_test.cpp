@@ -11,6 +11,53 @@ namespace {
 
 using EngineComponentsTest = SceneTest;
 
+// A base that describes the fields its derived types share; one derived type adds its own after
+// them, one adds nothing, and a type with no description at all still loads.
+class Shared : public Behaviour {
+public:
+    static void Describe(TypeBuilder<Shared> type) { type.Field("reach", &Shared::reach).Operation("Reset", &Shared::Reset); }
+    float reach = 0;
+    void Reset() { reach = 0; }
+};
+class SharedOnly : public Shared {};
+class SharedAndMore : public Shared {
+public:
+    static void Describe(TypeBuilder<SharedAndMore> type) {
+        Shared::Describe(type);
+        type.Field("extra", &SharedAndMore::extra);
+    }
+    int extra = 0;
+};
+class Undescribed : public Behaviour {};
+
+TEST_F(EngineComponentsTest, ATypeWithoutItsOwnDescriptionTakesItsBasesAndAnotherAddsToIt) {
+    Register<SharedOnly>("SharedOnly");
+    Register<SharedAndMore>("SharedAndMore");
+    Register<Undescribed>("Undescribed");
+    const ComponentType* only = ComponentRegistry::Find("SharedOnly");
+    const ComponentType* more = ComponentRegistry::Find("SharedAndMore");
+    ASSERT_TRUE(only && more && ComponentRegistry::Find("Undescribed"));
+    ASSERT_EQ(only->fields.size(), 1u);
+    ASSERT_EQ(more->fields.size(), 2u);
+    EXPECT_EQ(more->fields[0].name, "reach");
+    EXPECT_EQ(more->fields[1].name, "extra");
+    EXPECT_TRUE(ComponentRegistry::Find("Undescribed")->fields.empty());
+
+    WriteScene("Sides", R"({"objects": [
+      {"name": "Left", "components": [{"type": "SharedOnly", "reach": 2.5}, {"type": "Undescribed"}]},
+      {"name": "Right", "components": [{"type": "SharedAndMore", "reach": 4, "extra": 7}]}
+    ]})");
+    ASSERT_TRUE(engine.GetScenes().LoadNow("Sides", GetWorld())) << engine.GetScenes().LastError();
+    EXPECT_EQ(Path("Left")->GetComponent<SharedOnly>()->reach, 2.5f);
+    EXPECT_TRUE(Path("Left")->GetComponent<Undescribed>());
+    auto* right = Path("Right")->GetComponent<SharedAndMore>();
+    EXPECT_EQ(right->reach, 4.0f);
+    EXPECT_EQ(right->extra, 7);
+    // The base's operation, called through the derived type's entry, acts on the derived object.
+    more->FindOperation("Reset")->call(*right);
+    EXPECT_EQ(right->reach, 0.0f);
+}
+
 TEST_F(EngineComponentsTest, InterfaceOverlayAndAudioFieldsComeFromTheFile) {
     WriteScene("Menu", R"({"objects": [
       {"name": "Canvas", "children": [
