@@ -10,6 +10,7 @@
 #include "engine/render/FontCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,9 @@ constexpr int MaxComponentDepth = 8;
 // Points one glyph may expand to with all its components: the baker adds them up in an int and
 // allocates them at once. A glyph of text needs a few hundred.
 constexpr uint64_t MaxGlyphPoints = 1u << 16;
+// The baker keeps coordinates in 16 bits; a placed component must land inside them, with room for
+// the float rounding of its transform.
+constexpr double MaxCoordinate = 32000;
 
 constexpr uint32_t Tag(char a, char b, char c, char d) {
     return static_cast<uint32_t>(static_cast<unsigned char>(a)) << 24 |
@@ -139,6 +143,8 @@ private:
         bool busy = false;
         int height = 0;
         uint64_t points = 0;
+        // The largest |coordinate| of its points once its components are placed.
+        double reach = 0;
     };
 
     void ReadDirectory(const Span& file) {
@@ -191,6 +197,7 @@ private:
         const Span s = GlyphSpan(g);
         int height = 0;
         uint64_t points = 0;
+        double reach = 0;
         if (s.size > 0) {
             // Contour count and bounding box; the baker sizes the glyph's bitmap from the box.
             r_.Need(s, 0, 10);
@@ -198,7 +205,7 @@ private:
             if (r_.S16(s, 2) > r_.S16(s, 6) || r_.S16(s, 4) > r_.S16(s, 8))
                 Fail(GlyphName(g) + " has a bounding box that ends before it starts");
             if (contours > 0) {
-                points = SimpleGlyph(s, static_cast<uint32_t>(contours));
+                points = SimpleGlyph(s, static_cast<uint32_t>(contours), reach);
             } else if (contours < 0) {
                 if (depth + 1 > MaxComponentDepth)
                     Fail(GlyphName(g) + " nests components more than " + std::to_string(MaxComponentDepth) + " deep");
@@ -209,13 +216,36 @@ private:
                     at += 4;
                     // Placing a part by matching points is the one arrangement the baker cannot do.
                     if (!(flags & 0x0002)) Fail(GlyphName(g) + " places a component by matching points");
-                    at += (flags & 0x0001) ? 4 : 2;
-                    if (flags & 0x0008) at += 2;
-                    else if (flags & 0x0040) at += 4;
-                    else if (flags & 0x0080) at += 8;
+                    double e = 0, f = 0, a = 1, b = 0, c = 0, d = 1;
+                    if (flags & 0x0001) {
+                        e = r_.S16(s, at), f = r_.S16(s, at + 2);
+                        at += 4;
+                    } else {
+                        e = static_cast<int8_t>(r_.U8(s, at)), f = static_cast<int8_t>(r_.U8(s, at + 1));
+                        at += 2;
+                    }
+                    auto f2dot14 = [&](uint64_t where) { return r_.S16(s, where) / 16384.0; };
+                    if (flags & 0x0008) {
+                        a = d = f2dot14(at);
+                        at += 2;
+                    } else if (flags & 0x0040) {
+                        a = f2dot14(at), d = f2dot14(at + 2);
+                        at += 4;
+                    } else if (flags & 0x0080) {
+                        a = f2dot14(at), b = f2dot14(at + 2), c = f2dot14(at + 4), d = f2dot14(at + 6);
+                        at += 8;
+                    }
                     r_.Need(s, 0, at);
                     if (part >= glyphs_) Fail(GlyphName(g) + " uses a glyph the font does not have");
                     const GlyphState& sub = Glyph(part, depth + 1);
+                    // The baker moves the part's points by the matrix, scaled by the length of its
+                    // columns, into 16-bit coordinates: a part that would land outside them is refused.
+                    const double m = std::sqrt(a * a + b * b), n = std::sqrt(c * c + d * d);
+                    const double rx = m * ((std::abs(a) + std::abs(c)) * sub.reach + std::abs(e));
+                    const double ry = n * ((std::abs(b) + std::abs(d)) * sub.reach + std::abs(f));
+                    if (!(rx <= MaxCoordinate && ry <= MaxCoordinate))
+                        Fail(GlyphName(g) + " places a component outside the coordinates a glyph can hold");
+                    reach = std::max({reach, rx, ry});
                     height = std::max(height, sub.height + 1);
                     points += sub.points;
                     if (points > MaxGlyphPoints) Fail(GlyphName(g) + " expands to too many points");
@@ -224,12 +254,12 @@ private:
             }
         }
         GlyphState& done = state_[g];
-        done = {true, false, height, points};
+        done = {true, false, height, points, reach};
         return done;
     }
 
     // A glyph of its own contours: the points it has, plus the baker's room for closing each.
-    uint64_t SimpleGlyph(const Span& s, uint32_t contours) {
+    uint64_t SimpleGlyph(const Span& s, uint32_t contours, double& reach) {
         int64_t previousEnd = -1;
         int64_t lastStart = 0;
         for (uint32_t c = 0; c < contours; ++c) {
@@ -253,8 +283,21 @@ private:
             }
             flags[i] = flag;
         }
-        for (uint8_t f : flags) at += (f & 0x02) ? 1 : (f & 0x10) ? 0 : 2;
-        for (uint8_t f : flags) at += (f & 0x04) ? 1 : (f & 0x20) ? 0 : 2;
+        // The coordinates, as the baker adds them up and keeps them: 16 bits each.
+        for (int axis = 0; axis < 2; ++axis) {
+            const uint8_t shortBit = axis == 0 ? 0x02 : 0x04, sameBit = axis == 0 ? 0x10 : 0x20;
+            int32_t v = 0;
+            for (uint8_t f : flags) {
+                if (f & shortBit) {
+                    const int32_t dv = r_.U8(s, at++);
+                    v += (f & sameBit) ? dv : -dv;
+                } else if (!(f & sameBit)) {
+                    v += r_.S16(s, at);
+                    at += 2;
+                }
+                reach = std::max(reach, std::abs(static_cast<double>(static_cast<int16_t>(v))));
+            }
+        }
         r_.Need(s, 0, at);
         // A contour that starts off the curve borrows the point after it; the last point has none.
         if (static_cast<uint64_t>(lastStart) == n - 1 && !(flags[n - 1] & 0x01))
