@@ -7,6 +7,7 @@
 
 #include "engine/render/Texture.h"
 #include "game/presentation/Teams.h"
+#include "game/presentation/art/Shapes.h"
 
 namespace art {
 
@@ -17,14 +18,6 @@ using eng::Image;
 
 // A shape given by its inside test in pixel coordinates.
 using Inside = std::function<bool(float x, float y)>;
-
-Color Over(Color under, Color top, float coverage) {
-    const float a = top.a * coverage;
-    const float outA = a + under.a * (1 - a);
-    if (outA <= 0) return {0, 0, 0, 0};
-    auto mix = [&](float t, float u) { return (t * a + u * under.a * (1 - a)) / outA; };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), outA};
-}
 
 // Paints `shape` over the image, with `paint` giving the colour at each pixel.
 void Fill(Image& image, const Inside& shape, const std::function<Color(float x, float y)>& paint) {
