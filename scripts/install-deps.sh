@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fontconfig
   libegl-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0 xvfb xauth
   time python3
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()
