@@ -18,13 +18,11 @@ public:
 
     // Process-wide support slots of the defenders, taken in set-up order and never handed back; a
     // fourth defender of a run gets none.
-    static bool Position1Available;
-    static bool Position2Available;
-    static bool Position3Available;
+    static inline bool Position1Available = true;
+    static inline bool Position2Available = true;
+    static inline bool Position3Available = true;
 
 protected:
-    std::vector<eng::Ref<eng::GameObject>>& RoleList() override { return defenders; }
-    const std::vector<eng::Ref<eng::GameObject>>& RoleList() const override { return defenders; }
     // One running best across both lists: a defender keeps a tie against a midfielder.
     eng::GameObject* PickReceiver() const override;
 

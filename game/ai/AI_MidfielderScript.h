@@ -21,14 +21,12 @@ public:
 
     // Process-wide support slots of the midfielders (separate from the strikers'), taken in
     // set-up order and never handed back.
-    static bool Position1Available;
-    static bool Position2Available;
-    static bool Position3Available;
-    static bool Position4Available;
+    static inline bool Position1Available = true;
+    static inline bool Position2Available = true;
+    static inline bool Position3Available = true;
+    static inline bool Position4Available = true;
 
 protected:
-    std::vector<eng::Ref<eng::GameObject>>& RoleList() override { return midfielders; }
-    const std::vector<eng::Ref<eng::GameObject>>& RoleList() const override { return midfielders; }
     // The restart component on this object takes over. Re-enabling this script while the flag
     // stays set only switches it off again on its next frame.
     void OnRestart() override;

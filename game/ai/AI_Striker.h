@@ -18,12 +18,8 @@ public:
 
     // Process-wide support slots, taken in set-up order and never handed back: a slot taken in
     // one match stays taken in every later match of the run.
-    static bool Position1Available;
-    static bool Position2Available;
-    static bool Position3Available;
-    static bool Position4Available;
-
-protected:
-    std::vector<eng::Ref<eng::GameObject>>& RoleList() override { return strikers; }
-    const std::vector<eng::Ref<eng::GameObject>>& RoleList() const override { return strikers; }
+    static inline bool Position1Available = true;
+    static inline bool Position2Available = true;
+    static inline bool Position3Available = true;
+    static inline bool Position4Available = true;
 };
