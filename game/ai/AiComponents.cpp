@@ -10,6 +10,7 @@ namespace game {
 using eng::Register;
 
 void RegisterAiComponents() {
+    // All three share their base's description.
     Register<AI_Striker>("AI_Striker");
     Register<AI_MidfielderScript>("AI_MidfielderScript");
     Register<AI_DefenderScript>("AI_DefenderScript");

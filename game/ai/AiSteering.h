@@ -2,7 +2,6 @@
 // keeps its own decisions and numbers, these only do the arithmetic the same way for all of them.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -84,19 +83,6 @@ bool AnyWithin(const eng::Vec3& self, const std::vector<eng::Ref<eng::GameObject
 bool Holds(const BallScript* ball, const eng::GameObject& self);
 // The holder carries `self`'s name: the rules' test of "this team has the ball".
 bool HolderSharesName(const BallScript* ball, const eng::GameObject& self);
-
-// Takes the first free position slot in order: copies its (zOffset, xOffset) and marks it taken.
-// With every slot taken the offsets stay as they are.
-template <size_t N>
-void TakeSlot(bool* const (&free)[N], const int (&offsets)[N][2], int& zOffset, int& xOffset) {
-    for (size_t i = 0; i < N; ++i) {
-        if (!*free[i]) continue;
-        zOffset = offsets[i][0];
-        xOffset = offsets[i][1];
-        *free[i] = false;
-        return;
-    }
-}
 
 // Any of the four restart flags (throw-ins and corners) is set.
 bool RestartPending();
