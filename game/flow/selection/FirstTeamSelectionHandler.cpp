@@ -19,20 +19,6 @@ eng::Ref<FirstTeamSelectionHandler> FirstTeamSelectionHandler::Instance;
 
 void FirstTeamSelectionHandler::OnCreated() { Instance = this; }
 
-void FirstTeamSelectionHandler::OnFirstFrame() { ShowTeam(); }
-
-void FirstTeamSelectionHandler::ShowTeam() {
-    if (TeamSelectionController* controller = TeamSelectionController::Instance.Get())
-        controller->SetPlayerFlagNTeam();
-    SetPlayerTexture();
-}
-
-void FirstTeamSelectionHandler::SetPlayerTexture() {
-    const GameManager& manager = GameManager::SharedObject();
-    kits::SetMainTexture(Team1Material, manager.playerTeamTexture);
-    kits::SetMainTexture(Team1HDMaterial, manager.playerTeamHDTexture);
-}
-
 void FirstTeamSelectionHandler::GetRandomOpponentTeam() {
     const int count = teamlists::Count();
     // With a single team there is nobody else to draw.
@@ -40,16 +26,6 @@ void FirstTeamSelectionHandler::GetRandomOpponentTeam() {
     do {
         TeamSelectionController2::teamIndex = eng::Random::Range(0, count);
     } while (TeamSelectionController2::teamIndex == TeamSelectionController::teamIndex);
-}
-
-void FirstTeamSelectionHandler::NextTeamClick() {
-    TeamSelectionController::teamIndex += 1;
-    ShowTeam();
-}
-
-void FirstTeamSelectionHandler::PrevTeamClick() {
-    TeamSelectionController::teamIndex -= 1;
-    ShowTeam();
 }
 
 void FirstTeamSelectionHandler::NextClick() {
@@ -85,15 +61,8 @@ void FirstTeamSelectionHandler::NextClick() {
     }
 }
 
-void FirstTeamSelectionHandler::BackClick() { eng::Scenes::Load(scenes::GameSelectionScene); }
-
 void FirstTeamSelectionHandler::Describe(eng::TypeBuilder<FirstTeamSelectionHandler> type) {
+    TeamScreenHandler::Describe(type);
     type.Field("Team1Material", &FirstTeamSelectionHandler::Team1Material)
-        .Field("Team1HDMaterial", &FirstTeamSelectionHandler::Team1HDMaterial)
-        .Field("Team2Material", &FirstTeamSelectionHandler::Team2Material)
-        .Field("Team2HDMaterial", &FirstTeamSelectionHandler::Team2HDMaterial)
-        .Operation("NextTeamClick", &FirstTeamSelectionHandler::NextTeamClick)
-        .Operation("PrevTeamClick", &FirstTeamSelectionHandler::PrevTeamClick)
-        .Operation("NextClick", &FirstTeamSelectionHandler::NextClick)
-        .Operation("BackClick", &FirstTeamSelectionHandler::BackClick);
+        .Field("Team1HDMaterial", &FirstTeamSelectionHandler::Team1HDMaterial);
 }

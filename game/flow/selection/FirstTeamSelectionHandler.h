@@ -4,36 +4,27 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "game/flow/art/KitMaterials.h"
+#include "game/flow/selection/TeamScreenHandler.h"
 
-class FirstTeamSelectionHandler : public eng::Behaviour {
+class FirstTeamSelectionHandler : public TeamScreenHandler {
 public:
-    // Its scene fields and operations, by the names scene files use.
+    // Its scene fields and operations, by the names scene files use: the shared ones and its own.
     static void Describe(eng::TypeBuilder<FirstTeamSelectionHandler> type);
     // Process-wide: the handler last created.
     static eng::Ref<FirstTeamSelectionHandler> Instance;
 
-    // Shared kit materials by name; only the team-1 pair is written here.
+    // The user's shared kit materials by name.
     std::string Team1Material = kits::Team1;
     std::string Team1HDMaterial = kits::Team1HD;
-    std::string Team2Material = kits::Team2;
-    std::string Team2HDMaterial = kits::Team2HD;
 
-    // The user's kit textures from the shared match state into the team-1 materials.
-    void SetPlayerTexture();
+    FirstTeamSelectionHandler() : TeamScreenHandler(Side::User) {}
+
     // A random opponent for a quick match, never the user's own team.
     void GetRandomOpponentTeam();
 
-    void NextTeamClick();
-    void PrevTeamClick();
-    void NextClick();
-    void BackClick();
+    void NextClick() override;
 
 protected:
+    KitMaterialNames SideMaterials() const override { return {Team1Material, Team1HDMaterial}; }
     void OnCreated() override;
-    void OnFirstFrame() override;
-
-private:
-    void ShowTeam();
 };

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "tests/game/flow/FlowFixture.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -153,6 +156,34 @@ TEST(TeamScreens, SingleMatchBackGoesToTheModeScreenKeepingBothTeams) {
     EXPECT_EQ(f.Scene(), "GameSelectionScene");
     EXPECT_EQ(TeamSelectionController::teamIndex, 4);
     EXPECT_EQ(TeamSelectionController2::teamIndex, 4) << "the user may pick their own team as the opponent";
+}
+
+// Both sides of each pair share one description; each type still offers a scene exactly the
+// fields and operations it always did, the user's screen its own team-1 materials on top.
+TEST(TeamScreens, EachSideKeepsItsSceneFieldsAndOperations) {
+    struct Described {
+        const char* type;
+        std::set<std::string> fields;
+        std::set<std::string> operations;
+    };
+    const std::set<std::string> browsing{"NextTeamClick", "PrevTeamClick", "NextClick", "BackClick"};
+    const std::set<std::string> lists{"teams", "textures", "HDTextures", "teamImgs"};
+    const Described cases[] = {
+        {"FirstTeamSelectionHandler", {"Team1Material", "Team1HDMaterial", "Team2Material", "Team2HDMaterial"}, browsing},
+        {"SecondTeamSelectionHandler", {"Team2Material", "Team2HDMaterial"}, browsing},
+        {"TeamSelectionController", lists, {}},
+        {"TeamSelectionController2", lists, {}},
+    };
+    Flow f;
+    for (const Described& c : cases) {
+        const eng::ComponentType* type = eng::ComponentRegistry::Find(c.type);
+        ASSERT_TRUE(type) << c.type;
+        std::set<std::string> fields, operations;
+        for (const auto& field : type->fields) fields.insert(field.name);
+        for (const auto& op : type->operations) operations.insert(op.name);
+        EXPECT_EQ(fields, c.fields) << c.type;
+        EXPECT_EQ(operations, c.operations) << c.type;
+    }
 }
 
 TEST(TeamNames, ShortNamesTakeThreeLettersOrWhatThereIs) {
