@@ -1,17 +1,9 @@
-// The overlay movers.
-#include "game/presentation/OverlayMovers.h"
+// The joystick and its background follow the pause switch and the end of a half.
+#include "game/presentation/joyStickTextControler.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/InitGame.h"
 #include "game/presentation/PauseController.h"
-
-namespace {
-void MoveIfDifferent(eng::Transform& t, const eng::Vec3& p) {
-    if (!(t.Position() == p)) t.SetPosition(p);
-}
-}  // namespace
-
-void ScoreTimeGuiController::OnFrame() { MoveIfDifferent(GetTransform(), PauseController::isPaused ? eng::Vec3{0, 2, 0} : eng::Vec3{0, 0, 0}); }
 
 void joyStickTextControler::OnFrame() {
     const bool halfOver = InitGame::halfComplete || InitGame::matchcomplete;

@@ -1,16 +1,11 @@
-// Two behaviours that move parts of the older overlay out of the way: the score and time group
-// while the older pause switch is on, and the joystick with its background while that switch is
-// on or a half is over. Positions are in world units, which overlay elements read as viewport
-// units, so a y of 2 or 20 is off the screen. Each writes only when the value would change.
+// Moves the older overlay's joystick and its background off the screen while the older pause
+// switch is on or a half is over, and back afterwards. Positions are in world units, which
+// overlay elements read as viewport units, so a y of 20 is off the screen. It writes only when
+// the value would change.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-
-class ScoreTimeGuiController : public eng::Behaviour {
-protected:
-    void OnFrame() override;
-};
 
 class joyStickTextControler : public eng::Behaviour {
 public:
