@@ -1,8 +1,8 @@
 // The screen-flow component types as scene files name them; each type describes itself.
 #include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
-#include "game/flow/BootFallback.h"
 #include "game/flow/MatchResult.h"
+#include "game/flow/NextSceneWithoutAds.h"
 #include "game/flow/PluginTest.h"
 #include "game/flow/Splash.h"
 #include "game/flow/art/KitFigure.h"
@@ -36,7 +36,8 @@ using eng::Register;
 namespace {
 
 void RegisterMenus() {
-    Register<BootFallback>("BootFallback");
+    // Scene files name it BootFallback.
+    Register<NextSceneWithoutAds>("BootFallback");
     Register<Splash>("Splash");
     Register<MenuPageHandler>("MenuPageHandler");
     Register<RateManager>("RateManager");

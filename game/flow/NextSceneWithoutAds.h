@@ -4,10 +4,10 @@
 
 #include "engine/core/Behaviour.h"
 
-class BootFallback : public eng::Behaviour {
+class NextSceneWithoutAds : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
-    static void Describe(eng::TypeBuilder<BootFallback> type);
+    static void Describe(eng::TypeBuilder<NextSceneWithoutAds> type);
     static constexpr float Seconds = 3.0f;
 
     // The delayed call: loads build index 1 unless the façade is alive and does it itself.
