@@ -18,7 +18,7 @@
 #include "engine/services/AdSimulation.h"
 #include "game/GameSetup.h"
 #include "game/core/Tags.h"
-#include "game/flow/GameSelectionHandler.h"
+#include "game/flow/menus/GameSelectionHandler.h"
 #include "game/team/GameUIHandler.h"
 #include "tools/autopilot/Autopilot.h"
 #include "tools/autopilot/GamePilot.h"

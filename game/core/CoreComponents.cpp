@@ -2,6 +2,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/core/BallScript.h"
+#include "game/core/HalfInfoController.h"
 #include "game/core/InitGame.h"
 
 namespace game {

@@ -62,13 +62,3 @@ private:
 
     bool halfEnded_ = false;
 };
-
-// The small label that says which half is being played.
-class HalfInfoController : public eng::Behaviour {
-public:
-    class GameManager* manager = nullptr;
-
-protected:
-    void OnFirstFrame() override;
-    void OnFrame() override;
-};

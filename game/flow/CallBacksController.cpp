@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ComponentRegistry.h"
-#include "game/flow/GameSelectionHandler.h"
+#include "game/flow/menus/GameSelectionHandler.h"
 #include "game/services/AdController.h"
 
 eng::Ref<CallBacksController> CallBacksController::instance;

@@ -1,33 +1,33 @@
 // The screen-flow component types as scene files name them; each type describes itself.
 #include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
-#include "game/flow/BootFallback.h"
-#include "game/flow/ButtonAction.h"
-#include "game/flow/ButtonController.h"
-#include "game/flow/FinalMessageScript.h"
-#include "game/flow/FirstTeamSelectionHandler.h"
-#include "game/flow/GUI_MainMenu.h"
-#include "game/flow/GameSelectionAds.h"
-#include "game/flow/GameSelectionHandler.h"
-#include "game/flow/GroupsBoard.h"
-#include "game/flow/GroupsSceneHandler.h"
-#include "game/flow/Joystick_2.h"
-#include "game/flow/KickOffController.h"
-#include "game/flow/KickofSceneAds.h"
-#include "game/flow/KitFigure.h"
-#include "game/flow/KitStage.h"
-#include "game/flow/MatchGoals.h"
 #include "game/flow/MatchResult.h"
-#include "game/flow/MatchesSceneController.h"
-#include "game/flow/MenuPageHandler.h"
+#include "game/flow/NextSceneWithoutAds.h"
 #include "game/flow/PluginTest.h"
-#include "game/flow/RateManager.h"
-#include "game/flow/ScreenArt.h"
-#include "game/flow/SecondTeamSelectionHandler.h"
 #include "game/flow/Splash.h"
-#include "game/flow/TeamNameController.h"
-#include "game/flow/TeamSelectionController.h"
-#include "game/flow/TeamSelectionController2.h"
+#include "game/flow/art/KitFigure.h"
+#include "game/flow/art/KitStage.h"
+#include "game/flow/art/ScreenArt.h"
+#include "game/flow/controls/ButtonAction.h"
+#include "game/flow/controls/ButtonController.h"
+#include "game/flow/controls/Joystick_2.h"
+#include "game/flow/cup/FinalMessageScript.h"
+#include "game/flow/cup/GroupsBoard.h"
+#include "game/flow/cup/GroupsSceneHandler.h"
+#include "game/flow/cup/MatchGoals.h"
+#include "game/flow/cup/MatchesSceneController.h"
+#include "game/flow/menus/GUI_MainMenu.h"
+#include "game/flow/menus/GameSelectionAds.h"
+#include "game/flow/menus/GameSelectionHandler.h"
+#include "game/flow/menus/MenuPageHandler.h"
+#include "game/flow/menus/RateManager.h"
+#include "game/flow/selection/FirstTeamSelectionHandler.h"
+#include "game/flow/selection/KickOffController.h"
+#include "game/flow/selection/KickofSceneAds.h"
+#include "game/flow/selection/SecondTeamSelectionHandler.h"
+#include "game/flow/selection/TeamNameController.h"
+#include "game/flow/selection/TeamSelectionController.h"
+#include "game/flow/selection/TeamSelectionController2.h"
 
 namespace game {
 
@@ -36,7 +36,8 @@ using eng::Register;
 namespace {
 
 void RegisterMenus() {
-    Register<BootFallback>("BootFallback");
+    // Scene files name it BootFallback.
+    Register<NextSceneWithoutAds>("BootFallback");
     Register<Splash>("Splash");
     Register<MenuPageHandler>("MenuPageHandler");
     Register<RateManager>("RateManager");

@@ -10,17 +10,21 @@
 #include "game/presentation/ComputerPlayer.h"
 #include "game/presentation/HudArt.h"
 #include "game/presentation/OtherDialoguesActive.h"
-#include "game/presentation/OverlayMovers.h"
 #include "game/presentation/PauseController.h"
 #include "game/presentation/RadarSystem.h"
-#include "game/presentation/ScoreBarFlags.h"
 #include "game/presentation/ScoreFieldController.h"
+#include "game/presentation/ScoreTimeGuiController.h"
 #include "game/presentation/ScreenSizeManager.h"
 #include "game/presentation/SoundButtons.h"
 #include "game/presentation/TimeFieldController.h"
 #include "game/presentation/aaa.h"
 #include "game/presentation/animationControllernew.h"
+#include "game/presentation/flag1script.h"
+#include "game/presentation/flag2script.h"
+#include "game/presentation/joyStickTextControler.h"
 #include "game/presentation/pointTheTargetForTank.h"
+#include "game/presentation/scoreFieldFlagePosition.h"
+#include "game/presentation/scorefieldFlagePosition2.h"
 
 namespace game {
 

@@ -1,44 +1,23 @@
-// The two flags of the score bar: which flag each image shows, and which side of the bar each
-// stands on. The user's flag stands on the left in the first half and on the right in the
-// second, where the view is turned round; the score text swaps with them.
+// What the two flags of the score bar share. The user's flag stands on the left in the first half
+// and on the right in the second, where the view is turned round; the score text swaps with them.
+// flag1script and flag2script show the flags, scoreFieldFlagePosition and scorefieldFlagePosition2
+// keep them on their sides.
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Assets.h"
 
 namespace eng {
 class GameObject;
 }
 
-// Shows the user's flag.
-class flag1script : public eng::Behaviour {
-protected:
-    void OnFirstFrame() override;
-};
-
-// Shows the computer's flag.
-class flag2script : public eng::Behaviour {
-protected:
-    void OnFirstFrame() override;
-};
-
-// Keeps the user's flag on its side: left in the first half, right in the second.
-class scoreFieldFlagePosition : public eng::Behaviour {
-public:
-    static constexpr float LeftX = -317;
-    static constexpr float RightX = 240;
-
-protected:
-    void OnFrame() override;
-};
-
-// Keeps the computer's flag on the other side.
-class scorefieldFlagePosition2 : public eng::Behaviour {
-protected:
-    void OnFrame() override;
-};
-
 namespace hud {
 // The local x of an interface object: the horizontal offset, in reference pixels from its
 // anchor, of every interface element on it (its y is kept).
 void SetLocalX(eng::GameObject& object, float x);
+
+// Shows a side's flag from the shared match state on the object's image, logging what the state
+// holds under the side's log name. A match started without the selection screens has no flags
+// in the match state; it shows defaultTeam's of the list, whose kits the players wear then too.
+void ShowSideFlag(eng::GameObject& object, const char* logName, const eng::TextureRef& flag,
+                  const eng::SpriteRef& sprite, int defaultTeam);
 }  // namespace hud

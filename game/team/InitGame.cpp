@@ -8,7 +8,6 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/Tags.h"
@@ -194,15 +193,6 @@ void InitGame::QuickMatchFinish() {
         DestroyMatchControls();
         halfTimeDialog = nullptr;
     }
-}
-
-void HalfInfoController::OnFirstFrame() { manager = &GameManager::SharedObject(); }
-
-void HalfInfoController::OnFrame() {
-    if (!manager) return;
-    const char* half = manager->IsFirstHalf ? "1st" : "2nd";
-    if (auto* label = GetComponent<eng::UIText>()) label->text = half;
-    else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = half;
 }
 
 void InitGame::Describe(eng::TypeBuilder<InitGame> type) {

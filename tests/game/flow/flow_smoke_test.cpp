@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/GameSelectionHandler.h"
+#include "game/flow/menus/GameSelectionHandler.h"
 #include "FlowFixture.h"
 
 namespace {

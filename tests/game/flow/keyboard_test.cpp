@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/ui/Interface.h"
-#include "game/flow/TeamSelectionController.h"
-#include "game/flow/TeamSelectionController2.h"
+#include "game/flow/selection/TeamSelectionController.h"
+#include "game/flow/selection/TeamSelectionController2.h"
 #include "FlowFixture.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKeys.h"
-#include "game/flow/GameSelectionHandler.h"
-#include "game/flow/ScreenArt.h"
-#include "game/flow/TeamSelectionController.h"
+#include "game/flow/art/ScreenArt.h"
+#include "game/flow/menus/GameSelectionHandler.h"
+#include "game/flow/selection/TeamSelectionController.h"
 #include "game/presentation/HudArt.h"
 
 namespace {

@@ -27,8 +27,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"
 #include "game/core/SavedKeys.h"
-#include "game/flow/GameSelectionHandler.h"
-#include "game/flow/TeamSelectionController.h"
+#include "game/flow/menus/GameSelectionHandler.h"
+#include "game/flow/selection/TeamSelectionController.h"
 #include "game/presentation/art/GameArt.h"
 #include "tools/autopilot/Autopilot.h"
 

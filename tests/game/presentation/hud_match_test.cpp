@@ -6,7 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"
 #include "game/presentation/OtherDialoguesActive.h"
-#include "game/presentation/OverlayMovers.h"
+#include "game/presentation/joyStickTextControler.h"
 #include "game/team/GameUIHandler.h"
 #include "game/team/PlayerPosition.h"
 #include "tests/game/presentation/HudFixture.h"

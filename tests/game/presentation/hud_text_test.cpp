@@ -4,10 +4,10 @@
 
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
-#include "game/presentation/ScoreBarFlags.h"
 #include "game/presentation/ScoreFieldController.h"
 #include "game/presentation/Teams.h"
 #include "game/presentation/TimeFieldController.h"
+#include "game/presentation/flag2script.h"
 #include "tests/game/presentation/HudFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/services/Services.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKeys.h"
-#include "game/flow/GameSelectionHandler.h"
+#include "game/flow/menus/GameSelectionHandler.h"
 #include "game/services/AdsFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "AdsFixture.h"
 #include "engine/core/Time.h"
-#include "game/flow/GameSelectionHandler.h"
+#include "game/flow/menus/GameSelectionHandler.h"
 
 using eng::AdFormat;
 using test::AdsScene;

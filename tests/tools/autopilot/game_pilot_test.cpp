@@ -9,7 +9,7 @@
 #include "engine/platform/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SavedKeys.h"
-#include "game/flow/GameSelectionHandler.h"
+#include "game/flow/menus/GameSelectionHandler.h"
 #include "support/Harness.h"
 #include "tools/autopilot/GamePilot.h"
 

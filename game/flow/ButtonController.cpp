@@ -1,8 +1,0 @@
-// ButtonController's scene description.
-#include "game/flow/ButtonController.h"
-
-#include "engine/core/ComponentRegistry.h"
-
-void ButtonController::Describe(eng::TypeBuilder<ButtonController> type) {
-    type.Field("hoverTexture", &ButtonController::hoverTexture).Field("normalTexture", &ButtonController::normalTexture);
-}

@@ -1,0 +1,105 @@
+// The main menu's buttons and switches.
+#include "game/flow/menus/MenuPageHandler.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "game/flow/FlowScenes.h"
+#include "game/flow/menus/RateManager.h"
+#include "game/flow/menus/StoreLinks.h"
+#include "game/presentation/AudioManager.h"
+#include "game/services/AdController.h"
+
+eng::Ref<MenuPageHandler> MenuPageHandler::Instance;
+
+namespace {
+void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (eng::GameObject* o = object.Get()) o->SetActive(shown);
+}
+}  // namespace
+
+void MenuPageHandler::OnCreated() {
+    Instance = this;
+    Show(settingsPage, false);
+    Open();
+    CallLater("ShowBannerAd", BannerDelay, [] {
+        if (AdController* ads = AdController::instance.Get()) ads->ShowBannerAd();
+    });
+}
+
+void MenuPageHandler::Open() {
+    ShowMusicSwitch();
+    ShowSFXSwitch();
+}
+
+// Both pictures go first, so a switch never shows on and off together.
+void MenuPageHandler::ShowMusicSwitch() {
+    Show(MusicOn, false);
+    Show(MusicOff, false);
+    if (AudioManager::isMusicOn) {
+        AudioManager::PlayBackgroundMusic();
+        Show(MusicOn, true);
+    } else {
+        AudioManager::StopBackgroundMusic();
+        Show(MusicOff, true);
+    }
+}
+
+void MenuPageHandler::ShowSFXSwitch() {
+    Show(SFXOn, false);
+    Show(SFXOff, false);
+    Show(AudioManager::isSFXOn ? SFXOn : SFXOff, true);
+}
+
+void MenuPageHandler::OnSettingsClick() {
+    if (AdController* ads = AdController::instance.Get()) ads->ShowMediumBannerAd();
+    Show(settingsPage, true);
+}
+
+void MenuPageHandler::OnSettingsClose() {
+    if (AdController* ads = AdController::instance.Get()) {
+        ads->ShowBannerAd();
+        ads->HideMediumBannerAd();
+    }
+    Show(settingsPage, false);
+}
+
+void MenuPageHandler::PlayBtnClick() { eng::Scenes::Load(scenes::GameSelectionScene); }
+
+void MenuPageHandler::MoreGamesBtnClick() { links::OpenStorePage(moreGamesUrl); }
+
+// The rate link of the scene's RateManager wins when there is one, so the address is set in one
+// place per scene.
+void MenuPageHandler::RateClick() {
+    const RateManager* rate = RateManager::instance.Get();
+    links::OpenStorePage(rate && !rate->androidAppStoreUrl.empty() ? rate->androidAppStoreUrl : appStoreUrl);
+}
+
+void MenuPageHandler::MusicCick() {
+    AudioManager::isMusicOn = !AudioManager::isMusicOn;
+    AudioManager::Save();
+    ShowMusicSwitch();
+}
+
+void MenuPageHandler::SFXClick() {
+    AudioManager::isSFXOn = !AudioManager::isSFXOn;
+    AudioManager::Save();
+    ShowSFXSwitch();
+}
+
+void MenuPageHandler::Describe(eng::TypeBuilder<MenuPageHandler> type) {
+    type.Field("MusicOn", &MenuPageHandler::MusicOn)
+        .Field("MusicOff", &MenuPageHandler::MusicOff)
+        .Field("SFXOn", &MenuPageHandler::SFXOn)
+        .Field("SFXOff", &MenuPageHandler::SFXOff)
+        .Field("settingsPage", &MenuPageHandler::settingsPage)
+        .Field("appStoreUrl", &MenuPageHandler::appStoreUrl)
+        .Field("moreGamesUrl", &MenuPageHandler::moreGamesUrl)
+        .Operation("Open", &MenuPageHandler::Open)
+        .Operation("OnSettingsClick", &MenuPageHandler::OnSettingsClick)
+        .Operation("OnSettingsClose", &MenuPageHandler::OnSettingsClose)
+        .Operation("PlayBtnClick", &MenuPageHandler::PlayBtnClick)
+        .Operation("MoreGamesBtnClick", &MenuPageHandler::MoreGamesBtnClick)
+        .Operation("RateClick", &MenuPageHandler::RateClick)
+        .Operation("MusicCick", &MenuPageHandler::MusicCick)
+        .Operation("SFXClick", &MenuPageHandler::SFXClick);
+}

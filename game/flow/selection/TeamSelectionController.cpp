@@ -1,0 +1,10 @@
+// The user's team choice.
+#include "game/flow/selection/TeamSelectionController.h"
+
+int TeamSelectionController::teamIndex = 0;
+eng::Ref<TeamSelectionController> TeamSelectionController::Instance;
+
+void TeamSelectionController::OnCreated() {
+    Instance = this;
+    TeamChoiceController::OnCreated();
+}

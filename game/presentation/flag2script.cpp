@@ -1,0 +1,10 @@
+// The computer's flag, from the shared match state or the second team of the list.
+#include "game/presentation/flag2script.h"
+
+#include "game/core/GameManager.h"
+#include "game/presentation/ScoreBarFlags.h"
+
+void flag2script::OnFirstFrame() {
+    const GameManager& manager = GameManager::SharedObject();
+    hud::ShowSideFlag(Owner(), "flag2script", manager.opponentTeamFlag, manager.OpponentTeamFlagSprite, 1);
+}

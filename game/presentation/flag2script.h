@@ -1,0 +1,9 @@
+// Shows the computer's flag on the score bar (game/presentation/ScoreBarFlags.h).
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class flag2script : public eng::Behaviour {
+protected:
+    void OnFirstFrame() override;
+};

@@ -1,0 +1,10 @@
+// The user's flag follows the half.
+#include "game/presentation/scoreFieldFlagePosition.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
+#include "game/presentation/ScoreBarFlags.h"
+
+void scoreFieldFlagePosition::OnFrame() {
+    hud::SetLocalX(Owner(), GameManager::SharedObject().IsFirstHalf ? LeftX : RightX);
+}
