@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -64,6 +65,8 @@ int RoleOf(const eng::GameObject& self, const Roles& roles) {
         if (roles[i].Get() == &self) return static_cast<int>(i);
     return -1;
 }
+
+eng::Ref<eng::GameObject> AnySupporter(const Roles& roles) { return roles[static_cast<size_t>(1 + eng::Random::Range(0, 3))]; }
 
 void FaceFlat(eng::Transform& t, const Vec3& target) {
     Vec3 d = target - t.Position();

@@ -52,6 +52,8 @@ std::vector<eng::Ref<eng::GameObject>> FindTeam(eng::World& world, std::string_v
 Roles FirstFour(const std::vector<eng::Ref<eng::GameObject>>& players);
 // 0 for player1 ... 3 for player4; -1 for a fifth or later player.
 int RoleOf(const eng::GameObject& self, const Roles& roles);
+// One of player2 to player4, alike: whom the computer's throw or corner goes to.
+eng::Ref<eng::GameObject> AnySupporter(const Roles& roles);
 
 // Turns about the vertical axis only, to face `target`.
 void FaceFlat(eng::Transform& t, const eng::Vec3& target);
