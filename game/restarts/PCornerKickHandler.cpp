@@ -4,7 +4,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/presentation/PauseController.h"
@@ -18,10 +17,7 @@ PCornerKickHandler::PCornerKickHandler()
     : CornerKickHandler(Rules{tags::Player, &GameManager::PlayerGotCornerKick, true, {{{8, -2}, {10, 2}, {5, 0}}}, false, true}) {}
 
 void PCornerKickHandler::OnFirstFrame() {
-    passButtonRect = r::PassButtonRect(eng::Screen::Width(), eng::Screen::Height());
-    if (passButton.empty()) passButton = r::PassButtonTexture;
-    if (passButtonSel.empty()) passButtonSel = r::PassButtonPressedTexture;
-    r::RegisterPassButtonArt();
+    r::SetUpPassButton(passButtonRect, passButton, passButtonSel);
     playerScript = GetComponent<Player>();
     CornerKickHandler::OnFirstFrame();
 }

@@ -4,7 +4,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/presentation/PauseController.h"
@@ -24,10 +23,7 @@ constexpr restarts::ThrowInSpots Spots{{{{0, 10}, {8, 8}, {-8, 8}}}, {{{-3, 8}, 
 PlayerFoulHandler::PlayerFoulHandler() : ThrowInHandler(Rules{tags::Player, &GameManager::OpponentMadeFoul, true, Spots}) {}
 
 void PlayerFoulHandler::OnFirstFrame() {
-    passButtonRect = r::PassButtonRect(eng::Screen::Width(), eng::Screen::Height());
-    if (passButton.empty()) passButton = r::PassButtonTexture;
-    if (passButtonSel.empty()) passButtonSel = r::PassButtonPressedTexture;
-    r::RegisterPassButtonArt();
+    r::SetUpPassButton(passButtonRect, passButton, passButtonSel);
     playerScript = GetComponent<Player>();
     ThrowInHandler::OnFirstFrame();
 }

@@ -136,6 +136,13 @@ void RegisterPassButtonArt() {
     eng::TextureLibrary::Add(PassButtonPressedTexture, hud::PaintActionButton(hud::ButtonIcon::Pass, "PASS", true));
 }
 
+void SetUpPassButton(eng::Rect& rect, std::string& normal, std::string& held) {
+    rect = PassButtonRect(eng::Screen::Width(), eng::Screen::Height());
+    if (normal.empty()) normal = PassButtonTexture;
+    if (held.empty()) held = PassButtonPressedTexture;
+    RegisterPassButtonArt();
+}
+
 bool PassButtonReleased(const eng::Rect& rect, bool& pressed, bool canRelease) {
     const float h = static_cast<float>(eng::Screen::Height());
     for (int i = 0; i < eng::Input::TouchCount(); ++i) {
