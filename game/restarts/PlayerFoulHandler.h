@@ -4,22 +4,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/restarts/ThrowInHandler.h"
 
-class BallScript;
 class Player;
 
-class PlayerFoulHandler : public eng::Behaviour {
+class PlayerFoulHandler : public ThrowInHandler {
 public:
     // Its scene fields and operations, by the names scene files use.
     static void Describe(eng::TypeBuilder<PlayerFoulHandler> type);
-    // The throw leaves this fast along the thrower's facing, this long after it starts.
-    static constexpr float ThrowSpeed = 15.0f;
-    static constexpr float WindUp = 0.56f;
     // Left alone this long with the ball, the thrower throws by itself.
     static constexpr eng::Duration AutoThrowSeconds{5.0};
     // Aiming: the stick past this turns the thrower this fast, within the arc below.
@@ -31,41 +25,26 @@ public:
     static constexpr float ArcLow = 120.0f;
     static constexpr float ArcHigh = 230.0f;
 
-    // Made active whenever a throw-in ends; found by name when the scene leaves them empty.
-    eng::Ref<eng::GameObject> foulWall1;
-    eng::Ref<eng::GameObject> foulWall2;
+    PlayerFoulHandler();
+
     // The pass button's textures, normal and held.
     std::string passButton;
     std::string passButtonSel;
     bool passButtonPressed = false;
     eng::Rect passButtonRect;
-    eng::Ref<BallScript> ballScript;
-    std::vector<eng::Ref<eng::GameObject>> players;
-    // This player's hand: the ball sits in it until the throw. Found as the child "LeftHand"
-    // when the scene leaves it empty.
-    eng::Ref<eng::GameObject> LeftHand;
     eng::Ref<Player> playerScript;
-    eng::Ref<eng::GameObject> player1;
-    eng::Ref<eng::GameObject> player2;
-    eng::Ref<eng::GameObject> player3;
-    eng::Ref<eng::GameObject> player4;
-    eng::Ref<eng::GameObject> FootBall;
-    bool throwing = false;
     // Time since the thrower took the ball.
     eng::Duration foulTime;
 
-    // The throw: 0.56 seconds after it starts the ball leaves along the thrower's facing and the
-    // throw-in is over. Starting it again while it runs does nothing.
-    eng::Sequence ThrowTheBall();
-
 protected:
     void OnFirstFrame() override;
-    void OnFrame() override;
     void OnInterface() override;
+    eng::Behaviour* SidePlayer() const override;
+    // Onto the line, looking across the pitch; the hold starts.
+    void TookBall() override;
+    // Throws by itself after the hold, turns with the stick, throws when the pass button is let go.
+    void Holding() override;
 
 private:
-    void Thrower();
     void Aim(float h);
-    void ReturnToPlay();
-    bool IsThrower() const;
 };

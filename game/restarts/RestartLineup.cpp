@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -64,6 +65,8 @@ int RoleOf(const eng::GameObject& self, const Roles& roles) {
         if (roles[i].Get() == &self) return static_cast<int>(i);
     return -1;
 }
+
+eng::Ref<eng::GameObject> AnySupporter(const Roles& roles) { return roles[static_cast<size_t>(1 + eng::Random::Range(0, 3))]; }
 
 void FaceFlat(eng::Transform& t, const Vec3& target) {
     Vec3 d = target - t.Position();
@@ -131,6 +134,13 @@ void RegisterPassButtonArt() {
     // The match's own Pass button, with its label painted in: nothing writes over this one.
     eng::TextureLibrary::Add(PassButtonTexture, hud::PaintActionButton(hud::ButtonIcon::Pass, "PASS"));
     eng::TextureLibrary::Add(PassButtonPressedTexture, hud::PaintActionButton(hud::ButtonIcon::Pass, "PASS", true));
+}
+
+void SetUpPassButton(eng::Rect& rect, std::string& normal, std::string& held) {
+    rect = PassButtonRect(eng::Screen::Width(), eng::Screen::Height());
+    if (normal.empty()) normal = PassButtonTexture;
+    if (held.empty()) held = PassButtonPressedTexture;
+    RegisterPassButtonArt();
 }
 
 bool PassButtonReleased(const eng::Rect& rect, bool& pressed, bool canRelease) {

@@ -52,6 +52,8 @@ std::vector<eng::Ref<eng::GameObject>> FindTeam(eng::World& world, std::string_v
 Roles FirstFour(const std::vector<eng::Ref<eng::GameObject>>& players);
 // 0 for player1 ... 3 for player4; -1 for a fifth or later player.
 int RoleOf(const eng::GameObject& self, const Roles& roles);
+// One of player2 to player4, alike: whom the computer's throw or corner goes to.
+eng::Ref<eng::GameObject> AnySupporter(const Roles& roles);
 
 // Turns about the vertical axis only, to face `target`.
 void FaceFlat(eng::Transform& t, const eng::Vec3& target);
@@ -88,6 +90,9 @@ inline constexpr const char* PassButtonTexture = "restart_pass";
 inline constexpr const char* PassButtonPressedTexture = "restart_pass_pressed";
 // Paints the two pass-button textures into the texture library, once per run.
 void RegisterPassButtonArt();
+// A user's handler's button before its first frame: its place on the screen as it is now, the
+// textures it is drawn with where the scene left them empty, and those textures painted.
+void SetUpPassButton(eng::Rect& rect, std::string& normal, std::string& held);
 // Goes through this frame's touches: a live touch inside the rectangle holds the button; a touch
 // that ends anywhere while it is held lets it go, and then this returns true (once).
 // While `canRelease` is false (the restart is already under way) a release leaves the button held.
