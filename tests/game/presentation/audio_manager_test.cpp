@@ -4,7 +4,8 @@
 #include "engine/audio/AudioClip.h"
 #include "game/core/SavedKeys.h"
 #include "game/presentation/AudioManager.h"
-#include "game/presentation/SoundButtons.h"
+#include "game/presentation/MusicButton.h"
+#include "game/presentation/SFXButton.h"
 #include "support/Harness.h"
 
 namespace {

@@ -1,0 +1,9 @@
+// Flipping the effects switch.
+#include "game/presentation/SFXButton.h"
+
+#include "game/presentation/AudioManager.h"
+
+void SFXButton::OnPressed() {
+    AudioManager::isSFXOn = !AudioManager::isSFXOn;
+    AudioManager::Save();
+}

@@ -1,0 +1,8 @@
+// The fields both sound switch buttons read from their scene.
+#include "game/presentation/SoundSwitchButton.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+void SoundSwitchButton::Describe(eng::TypeBuilder<SoundSwitchButton> type) {
+    type.Field("onTexture", &SoundSwitchButton::onTexture).Field("offTexture", &SoundSwitchButton::offTexture);
+}
