@@ -24,6 +24,8 @@
 #include "tools/autopilot/GamePilot.h"
 #include "tools/report/MatchReport.h"
 
+using namespace game;
+
 namespace {
 
 struct Options {

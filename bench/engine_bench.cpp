@@ -9,6 +9,8 @@
 #include "engine/runtime/Engine.h"
 #include "game/GameSetup.h"
 
+using namespace game;
+
 namespace {
 
 // A behaviour whose sequence waits one frame, forever: one start and one resume per frame.

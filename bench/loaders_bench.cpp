@@ -15,6 +15,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/GameSetup.h"
 
+using namespace game;
+
 namespace {
 
 std::string ReadAll(const std::string& path) {

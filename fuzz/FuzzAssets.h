@@ -12,6 +12,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/GameSetup.h"
 
+using namespace game;
+
 namespace fuzz {
 
 struct GameAssets {

@@ -2,6 +2,7 @@
 #pragma once
 
 namespace game {
+
 void RegisterGameComponents();
 
 // Each area's list of the types whose classes live in its folder; RegisterGameComponents calls
@@ -13,4 +14,5 @@ void RegisterFlowComponents();
 void RegisterServiceComponents();
 void RegisterRestartComponents();
 void RegisterPresentationComponents();
-}
+
+}  // namespace game

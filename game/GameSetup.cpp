@@ -11,6 +11,7 @@
 #include "game/presentation/SoundBank.h"
 #include "game/presentation/art/GameArt.h"
 
+
 namespace game {
 
 bool Initialise(eng::Engine& engine, const std::string& assetsDir, std::string& error) {

@@ -8,6 +8,7 @@ namespace eng {
 class Engine;
 }
 
+
 namespace game {
 
 // Registers types and assets with the engine. On a bad asset file, fills `error` with one

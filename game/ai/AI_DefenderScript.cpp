@@ -6,16 +6,20 @@
 #include "game/ai/AiSteering.h"
 #include "game/core/Tags.h"
 
+namespace game {
+
 AI_DefenderScript::AI_DefenderScript()
     : AiRole(Role::Defender, defenders, {&Position1Available, &Position2Available, &Position3Available}) {}
 
 void AI_DefenderScript::OnFirstFrame() {
     AiRole::OnFirstFrame();
-    midfielders = ai::FindTeam(Owner().GetWorld(), tags::AIMidfielder);
+    midfielders = FindTeam(Owner().GetWorld(), tags::AIMidfielder);
 }
 
 eng::GameObject* AI_DefenderScript::PickReceiver() const {
     float best = -1;
-    eng::GameObject* receiver = ai::FarthestAhead(Owner(), defenders, best, nullptr);
-    return ai::FarthestAhead(Owner(), midfielders, best, receiver);
+    eng::GameObject* receiver = FarthestAhead(Owner(), defenders, best, nullptr);
+    return FarthestAhead(Owner(), midfielders, best, receiver);
 }
+
+}  // namespace game

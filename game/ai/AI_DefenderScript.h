@@ -7,6 +7,8 @@
 
 #include "game/ai/AiRole.h"
 
+namespace game {
+
 class AI_DefenderScript : public AiRole {
 public:
     AI_DefenderScript();
@@ -28,3 +30,5 @@ protected:
 
     void OnFirstFrame() override;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 AI_MidfielderScript::AI_MidfielderScript()
     : AiRole(Role::Midfielder, midfielders,
              {&Position1Available, &Position2Available, &Position3Available, &Position4Available}) {}
@@ -20,3 +22,5 @@ void AI_MidfielderScript::OnRestart() {
     const GameManager& manager = GameManager::SharedObject();
     HandOver(manager.OpponentMadeFoul || manager.PlayerMadeFoul ? ThrowInHandler : CornerHandler);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "game/ai/AiRole.h"
 
+namespace game {
+
 class AI_MidfielderScript : public AiRole {
 public:
     AI_MidfielderScript();
@@ -35,3 +37,5 @@ private:
     // Switches this script off and the named restart component on (if the object has it).
     void HandOver(const char* handler);
 };
+
+}  // namespace game

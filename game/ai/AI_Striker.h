@@ -7,6 +7,8 @@
 
 #include "game/ai/AiRole.h"
 
+namespace game {
+
 class AI_Striker : public AiRole {
 public:
     AI_Striker();
@@ -23,3 +25,5 @@ public:
     static inline bool Position3Available = true;
     static inline bool Position4Available = true;
 };
+
+}  // namespace game

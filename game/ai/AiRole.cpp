@@ -21,9 +21,11 @@
 #include "game/core/Tags.h"
 #include "game/presentation/AudioManager.h"
 
+namespace game {
+
 using eng::Time;
 using eng::Vec3;
-namespace clips = ai::clips;
+namespace clips = clips;
 
 namespace {
 // Stop distances of the three steps.
@@ -156,9 +158,9 @@ std::string FloatText(float value) {
 
 eng::Quat Aimed(Aim aim, const Vec3& from, const Vec3& to, const eng::Quat& current) {
     switch (aim) {
-        case Aim::Flat: return ai::Heading(from, to);
-        case Aim::LookOrIdentity: return ai::LookOr(from, to, eng::Quat::Identity());
-        case Aim::LookOrStay: return ai::LookOr(from, to, current);
+        case Aim::Flat: return Heading(from, to);
+        case Aim::LookOrIdentity: return LookOr(from, to, eng::Quat::Identity());
+        case Aim::LookOrStay: return LookOr(from, to, current);
     }
     return current;
 }
@@ -169,24 +171,24 @@ AiRole::AiRole(Role role, std::vector<eng::Ref<eng::GameObject>>& roleList, std:
     assert(slotFree_.size() == Table.slots[column_].size());
 }
 
-void AiRole::WaitForPass() { waitForPass = ai::PassWait; }
+void AiRole::WaitForPass() { waitForPass = PassWait; }
 
 eng::Animation* AiRole::Anim() const { return GetComponent<eng::Animation>(); }
 
 float AiRole::BallDistance() const { return eng::Distance(FootBall->transform.Position(), GetTransform().Position()); }
 
-bool AiRole::HasTheBall() const { return ai::Holds(FootBallScript.Get(), Owner()); }
+bool AiRole::HasTheBall() const { return Holds(FootBallScript.Get(), Owner()); }
 
-bool AiRole::TeamHasTheBall() const { return ai::HolderSharesName(FootBallScript.Get(), Owner()); }
+bool AiRole::TeamHasTheBall() const { return HolderSharesName(FootBallScript.Get(), Owner()); }
 
 eng::GameObject* AiRole::ControllablePlayer() const {
     eng::GameObject& self = Owner();
     if (!FootBall) return &self;
-    return ai::Controllable(self, *roleList_, FootBall->transform.Position(), HasTheBall());
+    return Controllable(self, *roleList_, FootBall->transform.Position(), HasTheBall());
 }
 
 bool AiRole::OpponentNearBy() const {
-    return ai::AnyWithin(GetTransform().Position(), opponents, ai::OpponentNearDistance);
+    return AnyWithin(GetTransform().Position(), opponents, OpponentNearDistance);
 }
 
 bool AiRole::PlayOpen() const { return !Table.movesFollowPlay[column_] || GameManager::SharedObject().IsGameReady; }
@@ -198,13 +200,13 @@ bool AiRole::ChasesHeldBall() const {
 
 bool AiRole::ReadsTeamBall() const { return Table.readsPossession[column_] && TeamHasTheBall(); }
 
-bool AiRole::HaltedByTackle() const { return Table.clipsPlayOut[column_] && ai::Playing(Anim(), clips::Tackle); }
+bool AiRole::HaltedByTackle() const { return Table.clipsPlayOut[column_] && Playing(Anim(), clips::Tackle); }
 
 void AiRole::PlayMoveClip() {
     eng::Animation* anim = Anim();
-    if (Table.clipsPlayOut[column_] && (ai::Playing(anim, clips::Shot) || ai::Playing(anim, clips::Tackle))) return;
+    if (Table.clipsPlayOut[column_] && (Playing(anim, clips::Shot) || Playing(anim, clips::Tackle))) return;
     // Otherwise every call picks the clip afresh, which cuts a pass or shot clip short.
-    ai::Play(anim, isMoving ? clips::Run : clips::Idle);
+    Play(anim, isMoving ? clips::Run : clips::Idle);
 }
 
 void AiRole::TakeSlot() {
@@ -224,15 +226,15 @@ void AiRole::OnFirstFrame() {
     FootBall = world.FindWithTag(tags::Ball);
     FootBallScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
     TakeSlot();
-    *roleList_ = ai::FindTeam(world, Table.roleTag[column_]);
-    opponents = ai::FindTeam(world, tags::Player);
+    *roleList_ = FindTeam(world, Table.roleTag[column_]);
+    opponents = FindTeam(world, tags::Player);
 }
 
-void AiRole::OnRestart() { ai::StandForRestart(GetTransform(), FootBall->transform.Position(), Anim()); }
+void AiRole::OnRestart() { StandForRestart(GetTransform(), FootBall->transform.Position(), Anim()); }
 
 eng::GameObject* AiRole::PickReceiver() const {
     float best = -1;
-    return ai::FarthestAhead(Owner(), *roleList_, best, nullptr);
+    return FarthestAhead(Owner(), *roleList_, best, nullptr);
 }
 
 void AiRole::OnFrame() {
@@ -242,13 +244,13 @@ void AiRole::OnFrame() {
     eng::Animation* anim = Anim();
 
     // 1. A throw-in or corner.
-    if (ai::RestartPending()) {
+    if (RestartPending()) {
         OnRestart();
         return;
     }
 
     // 2. Pick up a loose ball; the ball decides whether it is free to take.
-    if (BallDistance() < ai::TouchDistance && manager.IsGameReady) FootBallScript->SetOwnerIfPossible(&Owner());
+    if (BallDistance() < TouchDistance && manager.IsGameReady) FootBallScript->SetOwnerIfPossible(&Owner());
 
     // 3.
     isMoving = false;
@@ -265,17 +267,17 @@ void AiRole::OnFrame() {
     if (IsControllable() && HasTheBall() && PlayOpen()) MoveForGoal();
 
     // 7. Idle.
-    if (!isMoving && !ai::Playing(anim, clips::Idle) && !ai::Playing(anim, clips::Shot) &&
-        !ai::Playing(anim, clips::Pass) && !ai::Playing(anim, clips::Tackle))
-        ai::Play(anim, clips::Idle);
+    if (!isMoving && !Playing(anim, clips::Idle) && !Playing(anim, clips::Shot) &&
+        !Playing(anim, clips::Pass) && !Playing(anim, clips::Tackle))
+        Play(anim, clips::Idle);
 
     // 8. Tackle. The loser's clip and the hold time happen even when the ball refuses the take-over.
-    if (BallDistance() < ai::TouchDistance && IsControllable() && !HasTheBall() && !ai::Playing(anim, clips::Tackle) &&
+    if (BallDistance() < TouchDistance && IsControllable() && !HasTheBall() && !Playing(anim, clips::Tackle) &&
         manager.IsGameReady) {
         if (eng::GameObject* holder = FootBallScript->ownerPlayer.Get())
-            ai::Play(holder->GetComponent<eng::Animation>(), clips::Tackle);
+            Play(holder->GetComponent<eng::Animation>(), clips::Tackle);
         FootBallScript->SetOwner(&Owner());
-        timeToPass = ai::TackleHold;
+        timeToPass = TackleHold;
     }
 
     // 9. Timers.
@@ -295,7 +297,7 @@ void AiRole::OnFrame() {
         StartSequence(MakeAPass());
     } else if (holding && shotOpen &&
                (t.Position().x < Table.shootingLine[column_] || (Table.shootsWhenHoldEnds[column_] && holdOver))) {
-        if (goal) t.SetRotation(ai::LookOr(t.Position(), goal->transform.Position(), t.Rotation()));
+        if (goal) t.SetRotation(LookOr(t.Position(), goal->transform.Position(), t.Rotation()));
         StartSequence(KickTheBall());
     }
 
@@ -314,24 +316,24 @@ void AiRole::MoveForward() {
         // Reading possession, slots 1 and 2 run ahead of the ball while the team has it and drop
         // behind it otherwise; slots 3 and 4 do the opposite.
         float x = ReadsTeamBall() ? ball.x - static_cast<float>(xOffset) : ball.x + static_cast<float>(xOffset);
-        targetPosition = {x, 0, ai::SupportZ(ball.z, zOffset)};
+        targetPosition = {x, 0, SupportZ(ball.z, zOffset)};
     } else {
         targetPosition = InitialPosition;
     }
     if (!manager.IsGameReady) targetPosition = InitialPosition;
     targetPosition.y = t.Position().y;
 
-    const eng::Quat goalRotation = ai::LookOr(t.Position(), targetPosition, t.Rotation());
+    const eng::Quat goalRotation = LookOr(t.Position(), targetPosition, t.Rotation());
     if (eng::Distance(targetPosition, t.Position()) > SupportArrive && !HaltedByTackle()) {
         isMoving = true;
-        if (Time::Stamp() - lastTime > ai::TurnInterval) {
-            ai::TurnStep(t, goalRotation);
+        if (Time::Stamp() - lastTime > TurnInterval) {
+            TurnStep(t, goalRotation);
             lastTime = Time::Stamp();
         }
-        ai::RunForward(t, Table.supportFactor[column_], moveSpeed);
+        RunForward(t, Table.supportFactor[column_], moveSpeed);
     } else {
         isMoving = false;
-        ai::TurnStep(t, ai::Heading(t.Position(), ball));
+        TurnStep(t, Heading(t.Position(), ball));
     }
     PlayMoveClip();
 }
@@ -340,7 +342,7 @@ void AiRole::MoveTowardsTheBall() {
     const GameManager& manager = GameManager::SharedObject();
     eng::Transform& t = GetTransform();
     eng::Animation* anim = Anim();
-    if (ai::Playing(anim, clips::Shot) || ai::Playing(anim, clips::Pass)) return;
+    if (Playing(anim, clips::Shot) || Playing(anim, clips::Pass)) return;
 
     isMoving = true;
     const Vec3 ball = FootBall->transform.Position();
@@ -381,15 +383,15 @@ void AiRole::MoveTowardsTheBall() {
     targetPosition.y = t.Position().y;
 
     const eng::Quat goalRotation = Aimed(Table.chaseAim[column_], t.Position(), targetPosition, t.Rotation());
-    if (Time::Stamp() - lastTime > ai::TurnInterval) {
-        ai::TurnStep(t, goalRotation);
+    if (Time::Stamp() - lastTime > TurnInterval) {
+        TurnStep(t, goalRotation);
         lastTime = Time::Stamp();
     }
     if (eng::Distance(targetPosition, t.Position()) > ChaseArrive && !HaltedByTackle()) {
-        ai::RunForward(t, Table.chaseFactor[column_], moveSpeed);
+        RunForward(t, Table.chaseFactor[column_], moveSpeed);
     } else {
         isMoving = false;
-        ai::TurnStep(t, ai::Heading(t.Position(), ball));
+        TurnStep(t, Heading(t.Position(), ball));
     }
 
     if (Table.backwardsClipSpeed[column_] && anim)
@@ -401,10 +403,10 @@ void AiRole::MoveForGoal() {
     const GameManager& manager = GameManager::SharedObject();
     eng::Transform& t = GetTransform();
     eng::Animation* anim = Anim();
-    if (ai::Playing(anim, clips::Shot) || ai::Playing(anim, clips::Pass)) return;
+    if (Playing(anim, clips::Shot) || Playing(anim, clips::Pass)) return;
 
     isMoving = true;
-    ai::Play(anim, clips::Run);
+    Play(anim, clips::Run);
     const Vec3 at = t.Position();
     if (goal) targetPosition = {goal->transform.Position().x, at.y, goal->transform.Position().z};
     if (!manager.IsGameReady) targetPosition = {InitialPosition.x, at.y, InitialPosition.z};
@@ -412,9 +414,9 @@ void AiRole::MoveForGoal() {
     if (!goal && manager.IsGameReady) return;
 
     // The dribble turns every frame, not once per 0.3 s.
-    ai::TurnStep(t, Aimed(Table.dribbleAim[column_], at, targetPosition, t.Rotation()));
+    TurnStep(t, Aimed(Table.dribbleAim[column_], at, targetPosition, t.Rotation()));
     if (eng::Distance(targetPosition, at) > DribbleArrive && !HaltedByTackle())
-        ai::RunForward(t, Table.chaseFactor[column_], moveSpeed);
+        RunForward(t, Table.chaseFactor[column_], moveSpeed);
 }
 
 eng::Sequence AiRole::MakeAPass() {
@@ -423,8 +425,8 @@ eng::Sequence AiRole::MakeAPass() {
         receiver = PickReceiver();
         if (!receiver) co_return;
     }
-    ai::Play(Anim(), clips::Pass);
-    co_await eng::WaitSeconds{ai::WindUp};
+    Play(Anim(), clips::Pass);
+    co_await eng::WaitSeconds{WindUp};
     if (!Table.receiverBeforeWindUp[column_]) {
         receiver = PickReceiver();
         if (!receiver) co_return;
@@ -437,8 +439,8 @@ eng::Sequence AiRole::MakeAPass() {
     if (Table.passSound[column_]) AudioManager::PlayKickSound();
     eng::Transform& t = GetTransform();
     // A receiver chosen before the wind-up may be gone by now; the ball then leaves straight ahead.
-    if (receiver) t.SetRotation(ai::Heading(t.Position(), receiver->transform.Position()));
-    ai::StrikeBall(*FootBall, t, PassLiftPerProgress * progress, Table.passImpulse[column_]);
+    if (receiver) t.SetRotation(Heading(t.Position(), receiver->transform.Position()));
+    StrikeBall(*FootBall, t, PassLiftPerProgress * progress, Table.passImpulse[column_]);
     progress = 0;
 }
 
@@ -449,14 +451,14 @@ eng::Sequence AiRole::KickTheBall() {
         co_await eng::WaitFrame{};
         co_return;
     }
-    ai::Play(Anim(), clips::Shot);
-    co_await eng::WaitSeconds{ai::WindUp};
+    Play(Anim(), clips::Shot);
+    co_await eng::WaitSeconds{WindUp};
 
     if (!FootBall || !FootBallScript) co_return;
     AudioManager::PlayKickSound();
     FootBallScript->SetFree();
     FootBallScript->isKicked = true;
-    ai::StrikeBall(*FootBall, GetTransform(), Table.shotLift[column_], Table.shotImpulse[column_]);
+    StrikeBall(*FootBall, GetTransform(), Table.shotLift[column_], Table.shotImpulse[column_]);
 }
 
 void AiRole::Describe(eng::TypeBuilder<AiRole> type) {
@@ -464,3 +466,5 @@ void AiRole::Describe(eng::TypeBuilder<AiRole> type) {
         .Field("FirstHalf", &AiRole::FirstHalf)
         .Operation("WaitForPass", &AiRole::WaitForPass);
 }
+
+}  // namespace game

@@ -16,6 +16,9 @@
 namespace eng {
 class Animation;
 }
+
+namespace game {
+
 class BallScript;
 
 class AiRole : public eng::Behaviour {
@@ -105,3 +108,5 @@ private:
     std::vector<eng::Ref<eng::GameObject>>* roleList_;
     std::vector<bool*> slotFree_;
 };
+
+}  // namespace game

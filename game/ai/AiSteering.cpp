@@ -9,10 +9,10 @@
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 using eng::Quat;
 using eng::Vec3;
-
-namespace ai {
 
 Quat Heading(const Vec3& from, const Vec3& to) {
     Vec3 flat{to.x - from.x, 0, to.z - from.z};
@@ -109,4 +109,4 @@ bool HolderSharesName(const BallScript* ball, const eng::GameObject& self) {
     return holder && holder->name == self.name;
 }
 
-}  // namespace ai
+}  // namespace game

@@ -10,9 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 
-class BallScript;
+namespace game {
 
-namespace ai {
+class BallScript;
 
 // A direction shorter than this counts as none: the target sits on the player.
 inline constexpr float TinyDirection = 0.00001f;
@@ -93,4 +93,4 @@ void StandForRestart(eng::Transform& t, const eng::Vec3& ball, eng::Animation* a
 // (a positive lift points it further up), then gets `impulse` along its forward axis.
 void StrikeBall(eng::GameObject& ball, const eng::Transform& kicker, float liftDegrees, float impulse);
 
-}  // namespace ai
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 
+namespace game {
+
 using eng::Time;
 using eng::Vec3;
 
@@ -132,3 +134,5 @@ void BallScript::Describe(eng::TypeBuilder<BallScript> type) {
         .Operation("SetFree", &BallScript::SetFree)
         .Operation("PlaceOnInitialPositon", &BallScript::PlaceOnInitialPositon);
 }
+
+}  // namespace game

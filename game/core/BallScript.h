@@ -12,6 +12,8 @@ namespace eng {
 class Rigidbody;
 }
 
+namespace game {
+
 class BallScript : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -62,3 +64,5 @@ private:
     // When the last release or take-over happened; the waits count from here.
     eng::Instant lastTime;
 };
+
+}  // namespace game

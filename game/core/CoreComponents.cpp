@@ -5,6 +5,7 @@
 #include "game/core/HalfInfoController.h"
 #include "game/core/InitGame.h"
 
+
 namespace game {
 
 using eng::Register;

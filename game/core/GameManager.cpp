@@ -1,6 +1,8 @@
 // The shared match state lives from its first use until the process ends.
 #include "game/core/GameManager.h"
 
+namespace game {
+
 GameManager* GameManager::sharedObject = nullptr;
 
 GameManager& GameManager::SharedObject() {
@@ -11,3 +13,5 @@ GameManager& GameManager::SharedObject() {
     }
     return *sharedObject;
 }
+
+}  // namespace game

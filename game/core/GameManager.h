@@ -8,6 +8,8 @@
 #include "engine/core/Assets.h"
 #include "engine/math/Vec3.h"
 
+namespace game {
+
 class GameManager {
 public:
     // The single instance, made with the initial values below on the first call.
@@ -55,3 +57,5 @@ private:
     GameManager() = default;
     static GameManager* sharedObject;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 void HalfInfoController::OnFirstFrame() { manager = &GameManager::SharedObject(); }
 
 void HalfInfoController::OnFrame() {
@@ -13,3 +15,5 @@ void HalfInfoController::OnFrame() {
     if (auto* label = GetComponent<eng::UIText>()) label->text = half;
     else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = half;
 }
+
+}  // namespace game

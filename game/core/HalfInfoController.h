@@ -3,6 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class GameManager;
 
 class HalfInfoController : public eng::Behaviour {
@@ -13,3 +15,5 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+namespace game {
+
 class InitGame : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -62,3 +64,5 @@ private:
 
     bool halfEnded_ = false;
 };
+
+}  // namespace game

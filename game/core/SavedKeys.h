@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace game {
+
 namespace keys {
 
 inline constexpr const char* MatchType = "matchType";
@@ -38,3 +40,5 @@ inline std::string CupPlayerScore(int match) { return CupMatchKey(match, "score1
 inline std::string CupOpponentScore(int match) { return CupMatchKey(match, "score2"); }
 
 }  // namespace keys
+
+}  // namespace game

@@ -1,6 +1,8 @@
 // Tags and object names that the game's rules compare, exactly as the scenes spell them.
 #pragma once
 
+namespace game {
+
 namespace tags {
 inline constexpr const char* Ball = "TheSoccerBall";
 inline constexpr const char* Player = "Player";
@@ -30,3 +32,5 @@ inline constexpr const char* FinalCeleberation = "FinalCeleberation";
 inline constexpr const char* GameSelectionScene = "GameSelectionScene";
 inline constexpr const char* SplashScene = "SplashScene";
 }  // namespace scenes
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/flow/menus/GameSelectionHandler.h"
 #include "game/services/AdController.h"
 
+namespace game {
+
 eng::Ref<CallBacksController> CallBacksController::instance;
 
 void CallBacksController::OnFirstFrame() { instance = this; }
@@ -21,3 +23,5 @@ void CallBacksController::CallBackVideoWatched() {
 void CallBacksController::Describe(eng::TypeBuilder<CallBacksController> type) {
     type.Operation("CallBackVideoWatched", &CallBacksController::CallBackVideoWatched);
 }
+
+}  // namespace game

@@ -4,8 +4,12 @@
 
 #include "game/core/Tags.h"
 
+namespace game {
+
 namespace scenes {
 inline constexpr const char* FirstTeamSelection = "1stTeamSelection";
 inline constexpr const char* SecondTeamSelection = "2ndTeamSelection";
 inline constexpr const char* GroupsScene = "GroupsScene";
 }  // namespace scenes
+
+}  // namespace game

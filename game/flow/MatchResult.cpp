@@ -6,6 +6,8 @@
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 std::string MatchResult::ResultText(bool ours, bool theirs, int userGoals, int opponentGoals) {
     if (ours && theirs) return std::to_string(userGoals) + " - " + (opponentGoals < 10 ? "0" : "") + std::to_string(opponentGoals);
     return std::to_string(ours ? userGoals : opponentGoals);
@@ -30,3 +32,5 @@ void MatchResult::Describe(eng::TypeBuilder<MatchResult> type) {
     type.Field("ourTeamScore", &MatchResult::ourTeamScore)
         .Field("opponentTeamScore", &MatchResult::opponentTeamScore);
 }
+
+}  // namespace game

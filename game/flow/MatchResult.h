@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class MatchResult : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -19,3 +21,5 @@ public:
 protected:
     void OnPhysicsStep() override;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/services/AdController.h"
 
+namespace game {
+
 void NextSceneWithoutAds::OnFirstFrame() { CallLater("LoadNextScene", Seconds); }
 
 void NextSceneWithoutAds::LoadNextScene() {
@@ -15,3 +17,5 @@ void NextSceneWithoutAds::LoadNextScene() {
 void NextSceneWithoutAds::Describe(eng::TypeBuilder<NextSceneWithoutAds> type) {
     type.Operation("LoadNextScene", &NextSceneWithoutAds::LoadNextScene);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class NextSceneWithoutAds : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -16,3 +18,5 @@ public:
 protected:
     void OnFirstFrame() override;
 };
+
+}  // namespace game

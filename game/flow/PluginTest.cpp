@@ -4,8 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/ComponentRegistry.h"
 
+namespace game {
+
 void PluginTest::OnCreated() { eng::Time::SetTimeScale(0); }
 
 void PluginTest::Describe(eng::TypeBuilder<PluginTest> type) {
     type.Field("showingBanner", &PluginTest::showingBanner);
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class PluginTest : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -13,3 +15,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace game

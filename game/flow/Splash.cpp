@@ -5,6 +5,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/flow/FlowScenes.h"
 
+namespace game {
+
 void Splash::OnFirstFrame() { CallLater("LoadMainMenu", Seconds); }
 
 void Splash::LoadMainMenu() { eng::Scenes::Load(scenes::SplashScene); }
@@ -12,3 +14,5 @@ void Splash::LoadMainMenu() { eng::Scenes::Load(scenes::SplashScene); }
 void Splash::Describe(eng::TypeBuilder<Splash> type) {
     type.Operation("LoadMainMenu", &Splash::LoadMainMenu);
 }
+
+}  // namespace game

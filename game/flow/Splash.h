@@ -3,6 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class Splash : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -15,3 +17,5 @@ public:
 protected:
     void OnFirstFrame() override;
 };
+
+}  // namespace game

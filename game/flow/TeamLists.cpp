@@ -5,7 +5,7 @@
 
 #include "game/presentation/Teams.h"
 
-namespace teamlists {
+namespace game {
 
 namespace {
 template <class Fn>
@@ -39,4 +39,4 @@ std::string At(const std::vector<std::string>& list, int index) {
     return list[static_cast<size_t>(Wrap(index, static_cast<int>(list.size())))];
 }
 
-}  // namespace teamlists
+}  // namespace game

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace teamlists {
+namespace game {
 
 // How many teams there are (32).
 int Count();
@@ -25,4 +25,4 @@ int Wrap(int index, int count);
 // The entry at `index` (wrapped), or "" for an empty list.
 std::string At(const std::vector<std::string>& list, int index);
 
-}  // namespace teamlists
+}  // namespace game

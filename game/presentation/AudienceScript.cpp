@@ -9,6 +9,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/presentation/art/CrowdStand.h"
 
+namespace game {
+
 void AudienceScript::OnFrame() {
     eng::Animation* anim = GetComponent<eng::Animation>();
     if (anim && anim->IsPlaying(currentAnimation)) return;
@@ -28,3 +30,5 @@ void AudienceScript::OnFrame() {
 void AudienceScript::Describe(eng::TypeBuilder<AudienceScript> type) {
     type.Field("currentAnimation", &AudienceScript::currentAnimation);
 }
+
+}  // namespace game

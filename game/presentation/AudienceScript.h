@@ -8,6 +8,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class AudienceScript : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -20,3 +22,5 @@ public:
 protected:
     void OnFrame() override;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/core/SavedKeys.h"
 #include "game/core/Tags.h"
 
+namespace game {
+
 using eng::Prefs;
 
 eng::Ref<AudioManager> AudioManager::au;
@@ -93,3 +95,5 @@ void AudioManager::Describe(eng::TypeBuilder<AudioManager> type) {
         .Field("onMatchStart", &AudioManager::onMatchStart)
         .Operation("LoadMainMenu", &AudioManager::LoadMainMenu);
 }
+
+}  // namespace game

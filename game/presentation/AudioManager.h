@@ -6,6 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class AudioManager : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -51,3 +53,5 @@ protected:
 private:
     static void PlaySfx(eng::Ref<eng::AudioSource> AudioManager::*source);
 };
+
+}  // namespace game

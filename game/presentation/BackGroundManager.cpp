@@ -7,6 +7,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 
+namespace game {
+
 void BackGroundManager::OnFirstFrame() {
     // An interface image draws its picture through the material of the same name.
     if (isUiImage)
@@ -23,3 +25,5 @@ void BackGroundManager::Describe(eng::TypeBuilder<BackGroundManager> type) {
         .Field("rend", &BackGroundManager::rend)
         .Field("isUiImage", &BackGroundManager::isUiImage);
 }
+
+}  // namespace game

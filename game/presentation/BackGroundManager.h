@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class BackGroundManager : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -20,3 +22,5 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 };
+
+}  // namespace game

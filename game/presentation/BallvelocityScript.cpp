@@ -9,6 +9,8 @@
 #include "game/core/BallScript.h"
 #include "game/core/Tags.h"
 
+namespace game {
+
 void BallvelocityScript::OnFirstFrame() { ballScript = GetComponent<BallScript>(); }
 
 eng::CameraFollow* BallvelocityScript::Follow() {
@@ -43,3 +45,5 @@ void BallvelocityScript::OnFrame() {
 void BallvelocityScript::Describe(eng::TypeBuilder<BallvelocityScript> type) {
     type.Field("camDistance", &BallvelocityScript::camDistance);
 }
+
+}  // namespace game

@@ -6,11 +6,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class BallScript;
+
+}  // namespace game
 
 namespace eng {
 class CameraFollow;
 }
+
+namespace game {
 
 class BallvelocityScript : public eng::Behaviour {
 public:
@@ -35,3 +41,5 @@ private:
     eng::CameraFollow* Follow();
     eng::Ref<eng::CameraFollow> follow_;
 };
+
+}  // namespace game

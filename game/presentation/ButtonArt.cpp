@@ -9,7 +9,7 @@
 #include "game/presentation/art/PixelFont.h"
 #include "game/presentation/art/Shapes.h"
 
-namespace hud {
+namespace game {
 
 namespace {
 
@@ -160,4 +160,4 @@ void MakeButtonArt() {
     eng::TextureLibrary::Add(TackleButton, PaintActionButton(ButtonIcon::Tackle));
 }
 
-}  // namespace hud
+}  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/Texture.h"
 
-namespace hud {
+namespace game {
 
 // Texture names the match scene's buttons use.
 inline constexpr const char* PassButton = "hud_button_pass";
@@ -36,4 +36,4 @@ eng::Image PaintActionButton(ButtonIcon icon, std::string_view label = {}, bool 
 // Adds the four match buttons to the texture library, once per run.
 void MakeButtonArt();
 
-}  // namespace hud
+}  // namespace game

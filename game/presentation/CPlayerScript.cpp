@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/ComponentRegistry.h"
 
+namespace game {
+
 // The figure is hidden until its first celebration, so its mark is taken at whichever of these
 // comes first; it has not moved by then.
 void CPlayerScript::TakeMark() {
@@ -43,3 +45,5 @@ void CPlayerScript::Describe(eng::TypeBuilder<CPlayerScript> type) {
     type.Operation("AnimatePlayer", &CPlayerScript::AnimatePlayer)
         .Operation("Reset", &CPlayerScript::Reset);
 }
+
+}  // namespace game

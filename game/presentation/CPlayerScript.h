@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vec3.h"
 
+namespace game {
+
 class CPlayerScript : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -33,3 +35,5 @@ private:
     void TakeMark();
     bool marked_ = false;
 };
+
+}  // namespace game

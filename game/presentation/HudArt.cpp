@@ -8,7 +8,7 @@
 #include "game/presentation/ButtonArt.h"
 #include "game/presentation/art/Shapes.h"
 
-namespace hud {
+namespace game {
 
 namespace {
 
@@ -137,6 +137,6 @@ void MakeHudArt() {
     eng::TextureLibrary::Add(JoystickPad, MakeJoystickPad());
 }
 
-}  // namespace hud
+void HudArt::OnCreated() { MakeHudArt(); }
 
-void HudArt::OnCreated() { hud::MakeHudArt(); }
+}  // namespace game

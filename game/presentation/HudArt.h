@@ -5,7 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 
-namespace hud {
+namespace game {
 
 // Texture names the match scene's overlay uses.
 inline constexpr const char* RadarPitch = "hud_radar_pitch";
@@ -25,10 +25,10 @@ inline constexpr const char* JoystickPad = "hud_joystick_pad";
 // per run.
 void MakeHudArt();
 
-}  // namespace hud
-
 // Put first in the overlay's prefab: it makes the pictures before anything draws.
 class HudArt : public eng::Behaviour {
 protected:
     void OnCreated() override;
 };
+
+}  // namespace game

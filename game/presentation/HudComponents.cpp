@@ -27,6 +27,7 @@
 #include "game/presentation/scoreFieldFlagePosition.h"
 #include "game/presentation/scorefieldFlagePosition2.h"
 
+
 namespace game {
 
 using eng::Register;

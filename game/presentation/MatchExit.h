@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace hud {
+namespace game {
 
 // The scene to leave to. `matchNumber` is the saved number of the cup's next match (8 once the
 // final is won); `isQuickMatch` is a quick or single match; `scene` is the one being left.
@@ -15,4 +15,4 @@ std::string LeaveTarget(bool isQuickMatch, int matchNumber, const std::string& s
 // Runs the leave steps and asks for the next scene, which loads at the end of the frame.
 void LeaveMatch();
 
-}  // namespace hud
+}  // namespace game

@@ -3,9 +3,13 @@
 
 #include "game/presentation/AudioManager.h"
 
+namespace game {
+
 void MusicButton::OnPressed() {
     AudioManager::isMusicOn = !AudioManager::isMusicOn;
     AudioManager::Save();
     if (AudioManager::isMusicOn) AudioManager::PlayBackgroundMusic();
     else AudioManager::StopBackgroundMusic();
 }
+
+}  // namespace game

@@ -3,7 +3,11 @@
 
 #include "game/presentation/SoundSwitchButton.h"
 
+namespace game {
+
 class MusicButton : public SoundSwitchButton {
 protected:
     void OnPressed() override;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 
+namespace game {
+
 void OtherDialoguesActive::OnFrame() {
     // Only ever set: a dialog that is gone never comes back within the scene.
     if (!matchCompleted || !halfCompleted) isOtherDialogueActive = true;
@@ -13,3 +15,5 @@ void OtherDialoguesActive::Describe(eng::TypeBuilder<OtherDialoguesActive> type)
         .Field("halfCompleted", &OtherDialoguesActive::halfCompleted)
         .Field("isOtherDialogueActive", &OtherDialoguesActive::isOtherDialogueActive);
 }
+
+}  // namespace game

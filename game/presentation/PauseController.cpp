@@ -10,6 +10,8 @@
 #include "game/presentation/MatchExit.h"
 #include "game/presentation/OtherDialoguesActive.h"
 
+namespace game {
+
 eng::Ref<PauseController> PauseController::Instance;
 bool PauseController::isPaused = false;
 
@@ -50,7 +52,7 @@ void PauseController::ResumeClick() {
 void PauseController::MenuClick() {
     // The stop could still fire in this frame, before the next scene loads, and freeze it.
     CancelCalls(FreezeCall);
-    hud::LeaveMatch();
+    LeaveMatch();
 }
 
 void PauseController::pause() {
@@ -64,3 +66,5 @@ void PauseController::Describe(eng::TypeBuilder<PauseController> type) {
         .Operation("MenuClick", &PauseController::MenuClick)
         .Operation("timeScaleZero", &PauseController::timeScaleZero);
 }
+
+}  // namespace game

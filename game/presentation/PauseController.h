@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class OtherDialoguesActive;
 
 class PauseController : public eng::Behaviour {
@@ -41,3 +43,5 @@ protected:
     void OnCreated() override;
     void OnFirstFrame() override;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/core/GameManager.h"
 #include "game/presentation/PauseController.h"
 
+namespace game {
+
 using eng::Vec2;
 
 namespace {
@@ -126,3 +128,5 @@ void RadarSystem::Describe(eng::TypeBuilder<RadarSystem> type) {
         .Field("ColorMult", &RadarSystem::ColorMult)
         .Field("list", &RadarSystem::list);
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class RadarSystem : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -62,3 +64,5 @@ private:
     // The screen height Size was last scaled for; 0 before the first frame.
     int scaledForHeight_ = 0;
 };
+
+}  // namespace game

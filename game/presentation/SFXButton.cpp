@@ -3,7 +3,11 @@
 
 #include "game/presentation/AudioManager.h"
 
+namespace game {
+
 void SFXButton::OnPressed() {
     AudioManager::isSFXOn = !AudioManager::isSFXOn;
     AudioManager::Save();
 }
+
+}  // namespace game

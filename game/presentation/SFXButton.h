@@ -3,7 +3,11 @@
 
 #include "game/presentation/SoundSwitchButton.h"
 
+namespace game {
+
 class SFXButton : public SoundSwitchButton {
 protected:
     void OnPressed() override;
 };
+
+}  // namespace game

@@ -8,12 +8,12 @@
 #include "engine/ui/Interface.h"
 #include "game/presentation/Teams.h"
 
+namespace game {
+
 namespace {
 // The match state has no text of its own; its log lines name its type, as a plain object's do.
 constexpr const char* ManagerText = "GameManager";
 }  // namespace
-
-namespace hud {
 
 void SetLocalX(eng::GameObject& object, float x) {
     for (eng::UIElement* element : object.GetComponents<eng::UIElement>())
@@ -30,4 +30,4 @@ void ShowSideFlag(eng::GameObject& object, const char* logName, const eng::Textu
     if (auto* image = object.GetComponent<eng::UIImage>()) image->sprite = shown;
 }
 
-}  // namespace hud
+}  // namespace game

@@ -10,7 +10,8 @@ namespace eng {
 class GameObject;
 }
 
-namespace hud {
+namespace game {
+
 // The local x of an interface object: the horizontal offset, in reference pixels from its
 // anchor, of every interface element on it (its y is kept).
 void SetLocalX(eng::GameObject& object, float x);
@@ -20,4 +21,4 @@ void SetLocalX(eng::GameObject& object, float x);
 // in the match state; it shows defaultTeam's of the list, whose kits the players wear then too.
 void ShowSideFlag(eng::GameObject& object, const char* logName, const eng::TextureRef& flag,
                   const eng::SpriteRef& sprite, int defaultTeam);
-}  // namespace hud
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 std::string ScoreFieldController::ScoreText(bool playerGoals, bool oppositeGoals, bool firstHalf, int userGoals, int computerGoals) {
     if (playerGoals && oppositeGoals) {
         const int left = firstHalf ? userGoals : computerGoals;
@@ -28,3 +30,5 @@ void ScoreFieldController::Describe(eng::TypeBuilder<ScoreFieldController> type)
     type.Field("playerGoals", &ScoreFieldController::playerGoals)
         .Field("oppositeGoals", &ScoreFieldController::oppositeGoals);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ScoreFieldController : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -20,3 +22,5 @@ protected:
     // Every physics step, so a paused match keeps its last text.
     void OnPhysicsStep() override;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "game/presentation/PauseController.h"
 
+namespace game {
+
 namespace {
 void MoveIfDifferent(eng::Transform& t, const eng::Vec3& p) {
     if (!(t.Position() == p)) t.SetPosition(p);
@@ -11,3 +13,5 @@ void MoveIfDifferent(eng::Transform& t, const eng::Vec3& p) {
 }  // namespace
 
 void ScoreTimeGuiController::OnFrame() { MoveIfDifferent(GetTransform(), PauseController::isPaused ? eng::Vec3{0, 2, 0} : eng::Vec3{0, 0, 0}); }
+
+}  // namespace game

@@ -5,7 +5,11 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ScoreTimeGuiController : public eng::Behaviour {
 protected:
     void OnFrame() override;
 };
+
+}  // namespace game

@@ -3,4 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ScreenSizeManager : public eng::Behaviour {};
+
+}  // namespace game

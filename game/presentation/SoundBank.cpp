@@ -18,6 +18,8 @@
 #include "engine/audio/AudioClip.h"
 #include "game/presentation/SoundSynth.h"
 
+namespace game {
+
 namespace {
 
 using eng::AudioClip;
@@ -460,3 +462,5 @@ void RegisterGameSounds() {
     eng::AudioClips::Add(CrowdAmbience());
     eng::AudioClips::Add(MenuMusic());
 }
+
+}  // namespace game

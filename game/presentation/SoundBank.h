@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+namespace game {
+
 // Every clip RegisterGameSounds adds, by the name game code plays it with.
 inline constexpr std::array<std::string_view, 8> GameSoundNames = {
     "kick", "whistle_pause", "whistle_resume", "whistle_restart",
@@ -13,3 +15,5 @@ inline constexpr std::array<std::string_view, 8> GameSoundNames = {
 // Adds (or refreshes) the game's clips. The same clips come out on every run: all noise is
 // seeded. Takes a few milliseconds; call once at boot, before any scene plays a sound.
 void RegisterGameSounds();
+
+}  // namespace game

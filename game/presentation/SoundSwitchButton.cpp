@@ -3,6 +3,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 
+namespace game {
+
 void SoundSwitchButton::Describe(eng::TypeBuilder<SoundSwitchButton> type) {
     type.Field("onTexture", &SoundSwitchButton::onTexture).Field("offTexture", &SoundSwitchButton::offTexture);
 }
+
+}  // namespace game

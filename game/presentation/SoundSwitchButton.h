@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class SoundSwitchButton : public eng::Behaviour {
 public:
     // Its scene fields, by the names scene files use; both buttons share them.
@@ -14,3 +16,5 @@ public:
     std::string onTexture;
     std::string offTexture;
 };
+
+}  // namespace game

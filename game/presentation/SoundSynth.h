@@ -10,6 +10,8 @@
 
 #include "engine/math/Vec3.h"
 
+namespace game {
+
 namespace synth {
 
 constexpr float Pi = eng::math::Pi;
@@ -176,3 +178,5 @@ inline std::vector<float> LoopByCrossfade(const std::vector<float>& rendered, si
 }
 
 }  // namespace synth
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/presentation/art/FlagPainter.h"
 #include "game/presentation/art/MeshKit.h"
 
+namespace game {
+
 namespace teams {
 
 namespace {
@@ -224,3 +226,5 @@ void RegisterTeamArt() {
 }
 
 }  // namespace teams
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "game/presentation/art/KitPainter.h"
 
+namespace game {
+
 namespace teams {
 
 struct TeamInfo {
@@ -41,3 +43,5 @@ std::string HDKitTextureName(int index);  // 256 x 128
 void RegisterTeamArt();
 
 }  // namespace teams
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 
+namespace game {
+
 std::string TimeFieldController::TimeText(int gameTime) {
     const int minutes = gameTime / 60;
     const int seconds = gameTime % 60;
@@ -21,3 +23,5 @@ void TimeFieldController::OnFrame() {
     if (auto* label = GetComponent<eng::UIText>()) label->text = text;
     else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = text;
 }
+
+}  // namespace game

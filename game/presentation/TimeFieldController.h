@@ -7,6 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class TimeFieldController : public eng::Behaviour {
 public:
     // `gameTime` in match seconds.
@@ -15,3 +17,5 @@ public:
 protected:
     void OnFrame() override;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/ComponentRegistry.h"
 
+namespace game {
+
 void aaa::OnFrame() {
     const eng::GameObject* p = pivot.Get();
     const eng::Vec3 axis{x, y, z};
@@ -17,3 +19,5 @@ void aaa::Describe(eng::TypeBuilder<aaa> type) {
         .Field("y", &aaa::y)
         .Field("z", &aaa::z);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class aaa : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -19,3 +21,5 @@ public:
 protected:
     void OnFrame() override;
 };
+
+}  // namespace game

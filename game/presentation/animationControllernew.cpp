@@ -4,6 +4,8 @@
 #include "engine/animation/Animation.h"
 #include "engine/input/Input.h"
 
+namespace game {
+
 void animationControllernew::OnFirstFrame() { anim = GetComponent<eng::Animator>(); }
 
 void animationControllernew::OnFrame() {
@@ -18,3 +20,5 @@ void animationControllernew::OnFrame() {
     if (eng::Input::GetKeyDown("b")) pick(0, Weight, 0);
     if (eng::Input::GetKeyDown("c")) pick(0, 0, Weight);
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@ namespace eng {
 class Animator;
 }
 
+namespace game {
+
 class animationControllernew : public eng::Behaviour {
 public:
     static constexpr float Weight = 0.2f;
@@ -20,3 +22,5 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 };
+
+}  // namespace game

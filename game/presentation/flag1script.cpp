@@ -4,7 +4,11 @@
 #include "game/core/GameManager.h"
 #include "game/presentation/ScoreBarFlags.h"
 
+namespace game {
+
 void flag1script::OnFirstFrame() {
     const GameManager& manager = GameManager::SharedObject();
-    hud::ShowSideFlag(Owner(), "playerteamflag", manager.playerTeamFlag, manager.PlayerTeamFlagSprite, 0);
+    ShowSideFlag(Owner(), "playerteamflag", manager.playerTeamFlag, manager.PlayerTeamFlagSprite, 0);
 }
+
+}  // namespace game

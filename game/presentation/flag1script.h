@@ -3,7 +3,11 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class flag1script : public eng::Behaviour {
 protected:
     void OnFirstFrame() override;
 };
+
+}  // namespace game

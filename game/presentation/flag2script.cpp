@@ -4,7 +4,11 @@
 #include "game/core/GameManager.h"
 #include "game/presentation/ScoreBarFlags.h"
 
+namespace game {
+
 void flag2script::OnFirstFrame() {
     const GameManager& manager = GameManager::SharedObject();
-    hud::ShowSideFlag(Owner(), "flag2script", manager.opponentTeamFlag, manager.OpponentTeamFlagSprite, 1);
+    ShowSideFlag(Owner(), "flag2script", manager.opponentTeamFlag, manager.OpponentTeamFlagSprite, 1);
 }
+
+}  // namespace game

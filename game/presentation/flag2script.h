@@ -3,7 +3,11 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class flag2script : public eng::Behaviour {
 protected:
     void OnFirstFrame() override;
 };
+
+}  // namespace game

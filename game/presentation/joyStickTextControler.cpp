@@ -5,6 +5,8 @@
 #include "game/core/InitGame.h"
 #include "game/presentation/PauseController.h"
 
+namespace game {
+
 void joyStickTextControler::OnFrame() {
     const bool halfOver = InitGame::halfComplete || InitGame::matchcomplete;
     eng::Transform& t = GetTransform();
@@ -25,3 +27,5 @@ void joyStickTextControler::OnFrame() {
 void joyStickTextControler::Describe(eng::TypeBuilder<joyStickTextControler> type) {
     type.Field("backgroundTexture", &joyStickTextControler::backgroundTexture);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class joyStickTextControler : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -23,3 +25,5 @@ public:
 protected:
     void OnFrame() override;
 };
+
+}  // namespace game

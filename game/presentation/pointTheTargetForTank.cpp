@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/core/ComponentRegistry.h"
 
+namespace game {
+
 void pointTheTargetForTank::OnFirstFrame() {
     if (!player) player = Owner().GetWorld().Find(DefaultTarget);
 }
@@ -28,3 +30,5 @@ void pointTheTargetForTank::Describe(eng::TypeBuilder<pointTheTargetForTank> typ
         .Field("player", &pointTheTargetForTank::player)
         .Field("positionPlayer", &pointTheTargetForTank::positionPlayer);
 }
+
+}  // namespace game

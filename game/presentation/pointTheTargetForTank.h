@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class pointTheTargetForTank : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -23,3 +25,5 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 };
+
+}  // namespace game

@@ -5,6 +5,10 @@
 #include "game/core/GameManager.h"
 #include "game/presentation/ScoreBarFlags.h"
 
+namespace game {
+
 void scoreFieldFlagePosition::OnFrame() {
-    hud::SetLocalX(Owner(), GameManager::SharedObject().IsFirstHalf ? LeftX : RightX);
+    SetLocalX(Owner(), GameManager::SharedObject().IsFirstHalf ? LeftX : RightX);
 }
+
+}  // namespace game

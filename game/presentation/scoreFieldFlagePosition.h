@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class scoreFieldFlagePosition : public eng::Behaviour {
 public:
     // The two places a score-bar flag stands, in reference pixels from its anchor.
@@ -13,3 +15,5 @@ public:
 protected:
     void OnFrame() override;
 };
+
+}  // namespace game

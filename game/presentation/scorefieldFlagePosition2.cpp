@@ -6,7 +6,11 @@
 #include "game/presentation/ScoreBarFlags.h"
 #include "game/presentation/scoreFieldFlagePosition.h"
 
+namespace game {
+
 void scorefieldFlagePosition2::OnFrame() {
     const bool firstHalf = GameManager::SharedObject().IsFirstHalf;
-    hud::SetLocalX(Owner(), firstHalf ? scoreFieldFlagePosition::RightX : scoreFieldFlagePosition::LeftX);
+    SetLocalX(Owner(), firstHalf ? scoreFieldFlagePosition::RightX : scoreFieldFlagePosition::LeftX);
 }
+
+}  // namespace game

@@ -4,7 +4,11 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class scorefieldFlagePosition2 : public eng::Behaviour {
 protected:
     void OnFrame() override;
 };
+
+}  // namespace game

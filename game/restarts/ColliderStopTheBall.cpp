@@ -6,6 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Tags.h"
 
+namespace game {
+
 void ColliderStopTheBall::OnCollisionEnter(const eng::Collision& collision) {
     // Each collision names one other collider, which every contact point shares.
     eng::Collider* other = collision.other;
@@ -15,3 +17,5 @@ void ColliderStopTheBall::OnCollisionEnter(const eng::Collision& collision) {
         body->SetAngularVelocity(eng::Vec3::Zero());
     }
 }
+
+}  // namespace game

@@ -4,7 +4,11 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ColliderStopTheBall : public eng::Behaviour {
 protected:
     void OnCollisionEnter(const eng::Collision& collision) override;
 };
+
+}  // namespace game

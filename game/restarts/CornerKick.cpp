@@ -8,9 +8,9 @@
 #include "game/presentation/AudioManager.h"
 #include "game/restarts/RestartLineup.h"
 
-using eng::Vec3;
+namespace game {
 
-namespace restarts {
+using eng::Vec3;
 
 Vec3 KickerSpot(const Vec3& cornerSpot) { return {cornerSpot.x, 0, cornerSpot.z < 0 ? -CornerKickerZ : CornerKickerZ}; }
 
@@ -62,4 +62,4 @@ void KickCorner(const eng::GameObject& kicker, BallScript* ball) {
     manager.IsGameReady = true;
 }
 
-}  // namespace restarts
+}  // namespace game

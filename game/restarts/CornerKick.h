@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec3.h"
 
-class BallScript;
+namespace game {
 
-namespace restarts {
+class BallScript;
 
 // The kick leaves 0.95 seconds after it starts, rising 20 degrees above the kicker's facing.
 inline constexpr float CornerWindUp = 0.95f;
@@ -32,4 +32,4 @@ void MainCameraBack(eng::GameObject* mainCamera, eng::GameObject* cornerCamera);
 // ready again.
 void KickCorner(const eng::GameObject& kicker, BallScript* ball);
 
-}  // namespace restarts
+}  // namespace game

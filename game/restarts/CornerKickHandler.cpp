@@ -11,52 +11,52 @@
 #include "game/restarts/RestartLineup.h"
 #include "game/team/Player.h"
 
-using eng::Vec3;
-namespace r = restarts;
+namespace game {
 
+using eng::Vec3;
 void CornerKickHandler::OnFirstFrame() {
     eng::World& world = Owner().GetWorld();
     FootBall = world.FindWithTag(tags::Ball);
     ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
-    players = r::FindTeam(world, rules_.team);
-    const r::Roles roles = r::FirstFour(players);
+    players = FindTeam(world, rules_.team);
+    const Roles roles = FirstFour(players);
     player1 = roles[0];
     player2 = roles[1];
     player3 = roles[2];
     player4 = roles[3];
-    if (!mCam) mCam = r::FindAnyByName(world, names::MainCamera);
-    if (!sCam) sCam = r::FindAnyByName(world, "CornerCamera");
+    if (!mCam) mCam = FindAnyByName(world, names::MainCamera);
+    if (!sCam) sCam = FindAnyByName(world, "CornerCamera");
 }
 
 void CornerKickHandler::OnFrame() {
     eng::GameObject& self = Owner();
     if (rules_.idleWithoutControls && Player::noControls) {
-        r::Play(self, r::Idle);
+        Play(self, Idle);
         return;
     }
-    if (!r::CornerPending()) {
+    if (!CornerPending()) {
         ReturnToPlay();
         return;
     }
 
     const GameManager& manager = GameManager::SharedObject();
     const Vec3 at = manager.foulPosition;
-    const r::Roles roles{player1, player2, player3, player4};
-    const int role = r::RoleOf(self, roles);
+    const Roles roles{player1, player2, player3, player4};
+    const int role = RoleOf(self, roles);
     if (role == 0 && manager.*rules_.ourCorner) {
         Kicker();
     } else if (role >= 1) {
         const Rules::Support& s = rules_.support[static_cast<size_t>(role - 1)];
-        r::LineUp(self, r::CornerSupportSpot(at, s.intoPitch, s.z), at);
+        LineUp(self, CornerSupportSpot(at, s.intoPitch, s.z), at);
     } else {
-        r::StandBy(self, at);
+        StandBy(self, at);
     }
 }
 
 void CornerKickHandler::Kicker() {
-    r::KickerFrame(Owner(), mCam.Get(), sCam.Get(), FootBall.Get(), throwing);
+    KickerFrame(Owner(), mCam.Get(), sCam.Get(), FootBall.Get(), throwing);
     if (!StartsKick()) return;
-    if (eng::Animation* a = GetComponent<eng::Animation>()) a->Play(r::KickClip);
+    if (eng::Animation* a = GetComponent<eng::Animation>()) a->Play(KickClip);
     throwing = true;
     StartSequence(KickTheBall());
 }
@@ -64,9 +64,9 @@ void CornerKickHandler::Kicker() {
 eng::Sequence CornerKickHandler::KickTheBall() {
     const eng::Ref<eng::GameObject> target = KickTarget();
     if (eng::GameObject* to = target.Get()) GetTransform().LookAt(to->transform.Position());
-    co_await eng::WaitSeconds{r::CornerWindUp};
+    co_await eng::WaitSeconds{CornerWindUp};
     if (eng::GameObject* to = target.Get()) GetTransform().LookAt(to->transform.Position());
-    r::KickCorner(Owner(), ballScript.Get());
+    KickCorner(Owner(), ballScript.Get());
     // The restart is over once the ball is away. A ball straight out again can raise the next one
     // before any handler has had a frame without a flag to hand back in, so the next restart must
     // not find this one still under way.
@@ -81,7 +81,7 @@ void CornerKickHandler::ReturnToPlay() {
         ball->SetEnabled(true);
         if (rules_.freeBallAtHandBack) ball->SetFree();
     }
-    r::MainCameraBack(mCam.Get(), sCam.Get());
+    MainCameraBack(mCam.Get(), sCam.Get());
     if (player) player->SetEnabled(true);
     throwing = false;
 }
@@ -89,3 +89,5 @@ void CornerKickHandler::ReturnToPlay() {
 void CornerKickHandler::Describe(eng::TypeBuilder<CornerKickHandler> type) {
     type.Field("mCam", &CornerKickHandler::mCam).Field("sCam", &CornerKickHandler::sCam);
 }
+
+}  // namespace game

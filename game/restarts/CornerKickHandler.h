@@ -13,6 +13,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class BallScript;
 class GameManager;
 
@@ -77,3 +79,5 @@ private:
 
     Rules rules_;
 };
+
+}  // namespace game

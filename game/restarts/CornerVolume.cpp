@@ -10,6 +10,8 @@
 #include "game/core/Tags.h"
 #include "game/restarts/RestartLineup.h"
 
+namespace game {
+
 void CornerVolume::OnFirstFrame() {
     eng::World& world = Owner().GetWorld();
     eng::GameObject* ball = world.FindWithTag(tags::Ball);
@@ -36,9 +38,9 @@ void CornerVolume::OnTriggerEnter(eng::Collider& other) {
     // The ball is already dead: it crossed the touchline first and rolled on round the corner
     // flag, or the goal-miss volume beside this one stopped it in this same step and its keeper
     // is taking the goal kick. Either way this volume leaves it.
-    if (restarts::ThrowInPending()) return;
-    if (keeper && restarts::BehaviourEnabled(*keeper, end.goalKick)) return;
-    if (!restarts::ClaimLineCall(ball->Owner())) return;
+    if (ThrowInPending()) return;
+    if (keeper && BehaviourEnabled(*keeper, end.goalKick)) return;
+    if (!ClaimLineCall(ball->Owner())) return;
 
     // The user's end counts a corner only for the user's own touch; the computer's end counts one
     // for any touch but the user's.
@@ -47,8 +49,8 @@ void CornerVolume::OnTriggerEnter(eng::Collider& other) {
         RaiseCorner();
     } else {
         if (keeper) {
-            restarts::SetBehaviourEnabled(*keeper, end.keeper, false);
-            restarts::SetBehaviourEnabled(*keeper, end.goalKick, true);
+            SetBehaviourEnabled(*keeper, end.keeper, false);
+            SetBehaviourEnabled(*keeper, end.goalKick, true);
         }
         RaiseMissedGoal();
     }
@@ -58,7 +60,7 @@ void CornerVolume::OnTriggerEnter(eng::Collider& other) {
     // it on its own spot.
     GameManager& manager = GameManager::SharedObject();
     eng::Transform& t = ball->GetTransform();
-    manager.foulPosition = {end.goalLineX, 0, t.Position().z < 0 ? -restarts::CornerSpotZ : restarts::CornerSpotZ};
+    manager.foulPosition = {end.goalLineX, 0, t.Position().z < 0 ? -CornerSpotZ : CornerSpotZ};
     if (eng::Rigidbody* body = ball->GetComponent<eng::Rigidbody>()) {
         body->SetAngularVelocity(eng::Vec3::Zero());
         body->SetVelocity(eng::Vec3::Zero());
@@ -69,3 +71,5 @@ void CornerVolume::OnTriggerEnter(eng::Collider& other) {
 void CornerVolume::Describe(eng::TypeBuilder<CornerVolume> type) {
     type.Field("Golie", &CornerVolume::Golie);
 }
+
+}  // namespace game

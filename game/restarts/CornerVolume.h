@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class BallScript;
 
 class CornerVolume : public eng::Behaviour {
@@ -36,3 +38,5 @@ protected:
     void OnFirstFrame() override;
     void OnTriggerEnter(eng::Collider& other) override;
 };
+
+}  // namespace game

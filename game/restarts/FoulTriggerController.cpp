@@ -8,6 +8,8 @@
 #include "game/core/Tags.h"
 #include "game/restarts/RestartLineup.h"
 
+namespace game {
+
 void FoulTriggerController::OnFirstFrame() {
     eng::GameObject* ball = Owner().GetWorld().FindWithTag(tags::Ball);
     ballScript = ball ? ball->GetComponent<BallScript>() : nullptr;
@@ -20,7 +22,7 @@ void FoulTriggerController::OnTriggerEnter(eng::Collider& other) {
     if (other.Owner().tag != tags::Ball || manager.OpponentMadeFoul || manager.PlayerMadeFoul) return;
     BallScript* ball = ballScript.Get();
     if (!ball) ball = other.Owner().GetComponent<BallScript>();
-    if (!ball || !restarts::ClaimLineCall(ball->Owner())) return;
+    if (!ball || !ClaimLineCall(ball->Owner())) return;
 
     // The user's team touched it last: the computer throws. A keeper's hand, a computer player or
     // nobody at all: the user throws.
@@ -29,5 +31,7 @@ void FoulTriggerController::OnTriggerEnter(eng::Collider& other) {
     manager.OpponentMadeFoul = !userLast;
     ball->ownerPlayer = nullptr;
     const eng::Vec3 at = ball->GetTransform().Position();
-    manager.foulPosition = {at.x, 0, at.z < 0 ? -restarts::TouchlineZ : restarts::TouchlineZ};
+    manager.foulPosition = {at.x, 0, at.z < 0 ? -TouchlineZ : TouchlineZ};
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class BallScript;
 
 class FoulTriggerController : public eng::Behaviour {
@@ -15,3 +17,5 @@ protected:
     void OnFirstFrame() override;
     void OnTriggerEnter(eng::Collider& other) override;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/core/Tags.h"
 #include "game/presentation/CPlayerScript.h"
 
+namespace game {
+
 eng::Ref<GoalCeleberationManager> GoalCeleberationManager::manager;
 
 eng::Camera* GoalCeleberationManager::OwnCamera() const { return GetComponent<eng::Camera>(); }
@@ -60,3 +62,5 @@ void GoalCeleberationManager::Describe(eng::TypeBuilder<GoalCeleberationManager>
         .Field("players", &GoalCeleberationManager::players)
         .Operation("Reset", &GoalCeleberationManager::Reset);
 }
+
+}  // namespace game

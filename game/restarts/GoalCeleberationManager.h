@@ -11,6 +11,8 @@ namespace eng {
 class Camera;
 }
 
+namespace game {
+
 class GoalCeleberationManager : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -41,3 +43,5 @@ private:
     void Play(int index);
     eng::Camera* OwnCamera() const;
 };
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 
+namespace game {
+
 using eng::Time;
 using eng::Vec3;
 
@@ -186,3 +188,5 @@ void GoalKeeper::Describe(eng::TypeBuilder<GoalKeeper> type) {
         .Field("InitialRotation", &GoalKeeper::InitialRotation)
         .Field("timeSinceCaught", &GoalKeeper::timeSinceCaught);
 }
+
+}  // namespace game

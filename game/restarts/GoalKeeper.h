@@ -10,11 +10,17 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 
+namespace game {
+
 class BallScript;
+
+}  // namespace game
 
 namespace eng {
 class Animation;
 }
+
+namespace game {
 
 class GoalKeeper : public eng::Behaviour {
 public:
@@ -101,3 +107,5 @@ private:
 
     Rules rules_;
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/presentation/AudioManager.h"
 #include "game/team/Player.h"
 
+namespace game {
+
 using eng::Vec3;
 
 GoalKick::GoalKick(Rules rules) : ballPosition{rules.end * SpotX, SpotHeight, 0}, rules_(rules) {}
@@ -99,3 +101,5 @@ void GoalKick::Describe(eng::TypeBuilder<GoalKick> type) {
         .Field("ballKicked", &GoalKick::ballKicked)
         .Field("ballPosition", &GoalKick::ballPosition);
 }
+
+}  // namespace game

@@ -8,11 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec3.h"
 
+namespace game {
+
 class BallScript;
+
+}  // namespace game
 
 namespace eng {
 class AnimationState;
 }
+
+namespace game {
 
 class GoalKick : public eng::Behaviour {
 public:
@@ -69,3 +75,5 @@ private:
 
     Rules rules_;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/core/BallScript.h"
 #include "game/core/Tags.h"
 
+namespace game {
+
 void GoalMissTrigger::OnFirstFrame() {
     if (eng::GameObject* ball = Owner().GetWorld().FindWithTag(tags::Ball)) ballScript = ball->GetComponent<BallScript>();
     if (!Golie) Golie = FindKeeper();
@@ -25,3 +27,5 @@ void GoalMissTrigger::OnTriggerEnter(eng::Collider& other) {
 void GoalMissTrigger::Describe(eng::TypeBuilder<GoalMissTrigger> type) {
     type.Field("Golie", &GoalMissTrigger::Golie);
 }
+
+}  // namespace game

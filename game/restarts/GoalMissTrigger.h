@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class BallScript;
 
 class GoalMissTrigger : public eng::Behaviour {
@@ -25,3 +27,5 @@ protected:
     // Keeper off, goal kick on.
     virtual void StartGoalKick(eng::GameObject& keeper) = 0;
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/team/GameUIHandler.h"
 #include "game/team/Player.h"
 
+namespace game {
+
 void GoalVolume::OnFirstFrame() {
     if (eng::GameObject* ball = Owner().GetWorld().FindWithTag(tags::Ball)) ballScript = ball->GetComponent<BallScript>();
 }
@@ -43,3 +45,5 @@ void GoalVolume::Describe(eng::TypeBuilder<GoalVolume> type) {
         .Operation("ShowFinishpage", &GoalVolume::ShowFinishpage)
         .Operation("showAd", &GoalVolume::showAd);
 }
+
+}  // namespace game

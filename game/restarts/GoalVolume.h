@@ -6,11 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+namespace game {
+
 class BallScript;
+
+}  // namespace game
 
 namespace eng {
 class Collider;
 }
+
+namespace game {
 
 class GoalVolume : public eng::Behaviour {
 public:
@@ -44,3 +50,5 @@ protected:
     static void HideActionButtons();
     static const char* Bool(bool value) { return value ? "True" : "False"; }
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/Tags.h"
 
+namespace game {
+
 using eng::Vec3;
 
 void Goal_Script::OnFirstFrame() {
@@ -91,3 +93,5 @@ void Goal_Script::Release() {
 void Goal_Script::Describe(eng::TypeBuilder<Goal_Script> type) {
     type.Field("red", &Goal_Script::red);
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@ class MeshFilter;
 class Rigidbody;
 }  // namespace eng
 
+namespace game {
+
 class Goal_Script : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -52,3 +54,5 @@ private:
     long step_ = 0;
     long lastPress_ = 0;
 };
+
+}  // namespace game

@@ -6,7 +6,7 @@
 #include "game/core/Tags.h"
 #include "game/restarts/RestartLineup.h"
 
-namespace r = restarts;
+namespace game {
 
 // player2 to player4 stand 11, 13 and 8 into the pitch; the hand-back waits for its midfielder to
 // be switched off.
@@ -20,4 +20,6 @@ void OCornerKickHandler::OnFirstFrame() {
 
 eng::Behaviour* OCornerKickHandler::SidePlayer() const { return playerScript.Get(); }
 
-eng::Ref<eng::GameObject> OCornerKickHandler::KickTarget() { return r::AnySupporter({player1, player2, player3, player4}); }
+eng::Ref<eng::GameObject> OCornerKickHandler::KickTarget() { return AnySupporter({player1, player2, player3, player4}); }
+
+}  // namespace game

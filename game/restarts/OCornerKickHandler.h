@@ -5,6 +5,8 @@
 
 #include "game/restarts/CornerKickHandler.h"
 
+namespace game {
+
 class AI_MidfielderScript;
 
 class OCornerKickHandler : public CornerKickHandler {
@@ -21,3 +23,5 @@ protected:
     // Any of the three supporting midfielders, alike.
     eng::Ref<eng::GameObject> KickTarget() override;
 };
+
+}  // namespace game

@@ -6,10 +6,14 @@
 #include "game/restarts/CornerVolume.h"
 #include "game/restarts/RestartLineup.h"
 
+namespace game {
+
 class OCornerTriggerController final : public CornerVolume {
 protected:
     // Everyone but the user's team counts as defending here, a keeper's hand included.
-    End ThisEnd() const override { return {restarts::GoalLineX, nullptr, "OpponentGolie", "OpponentGolieKick"}; }
+    End ThisEnd() const override { return {GoalLineX, nullptr, "OpponentGolie", "OpponentGolieKick"}; }
     void RaiseCorner() const override { GameManager::SharedObject().PlayerGotCornerKick = true; }
     void RaiseMissedGoal() const override { GameManager::SharedObject().PlayerMissedGoal = true; }
 };
+
+}  // namespace game

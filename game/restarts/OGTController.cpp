@@ -12,6 +12,8 @@
 #include "game/restarts/GoalCeleberationManager.h"
 #include "game/team/PlayerPosition.h"
 
+namespace game {
+
 void OGTController::OnTriggerEnter(eng::Collider& other) {
     if (!IsBall(other) || PlayIsOver()) return;
     // Every entry roars and schedules its own count; the count itself absorbs repeats.
@@ -54,3 +56,5 @@ void OGTController::Describe(eng::TypeBuilder<OGTController> type) {
     GoalVolume::Describe(type);
     type.Operation("Reset", &OGTController::Reset).Operation("StartPlay", &OGTController::StartPlay);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "game/restarts/GoalVolume.h"
 
+namespace game {
+
 class OGTController : public GoalVolume {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -22,3 +24,5 @@ public:
 protected:
     void OnTriggerEnter(eng::Collider& other) override;
 };
+
+}  // namespace game

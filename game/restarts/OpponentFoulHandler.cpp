@@ -5,14 +5,14 @@
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 
-using eng::Vec3;
-namespace r = restarts;
+namespace game {
 
+using eng::Vec3;
 namespace {
 
 // The computer's players 2 to 4: at its own throw level with the thrower and 6 either side, 6 and
 // 4 into the pitch; at the user's, 3 behind and 5 either side, 4 in.
-constexpr restarts::ThrowInSpots Spots{{{{0, 6}, {6, 4}, {-6, 4}}}, {{{-3, 4}, {5, 4}, {-5, 4}}}};
+constexpr ThrowInSpots Spots{{{{0, 6}, {6, 4}, {-6, 4}}}, {{{-3, 4}, {5, 4}, {-5, 4}}}};
 
 }  // namespace
 
@@ -33,4 +33,6 @@ void OpponentFoulHandler::Holding() {
     StartSequence(ThrowTheBall());
 }
 
-eng::Ref<eng::GameObject> OpponentFoulHandler::ThrowTarget() { return r::AnySupporter({player1, player2, player3, player4}); }
+eng::Ref<eng::GameObject> OpponentFoulHandler::ThrowTarget() { return AnySupporter({player1, player2, player3, player4}); }
+
+}  // namespace game

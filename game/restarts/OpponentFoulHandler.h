@@ -5,6 +5,8 @@
 
 #include "game/restarts/ThrowInHandler.h"
 
+namespace game {
+
 class AI_MidfielderScript;
 
 class OpponentFoulHandler : public ThrowInHandler {
@@ -24,3 +26,5 @@ protected:
     // Any of the three supporting midfielders, alike.
     eng::Ref<eng::GameObject> ThrowTarget() override;
 };
+
+}  // namespace game

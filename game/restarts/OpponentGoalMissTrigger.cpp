@@ -5,6 +5,8 @@
 #include "game/restarts/OpponentGolie.h"
 #include "game/restarts/OpponentGolieKick.h"
 
+namespace game {
+
 eng::GameObject* OpponentGoalMissTrigger::FindKeeper() const {
     auto keepers = Owner().GetWorld().FindAllComponents<OpponentGolie>();
     return keepers.empty() ? nullptr : &keepers.front()->Owner();
@@ -14,3 +16,5 @@ void OpponentGoalMissTrigger::StartGoalKick(eng::GameObject& keeper) {
     if (auto* k = keeper.GetComponent<OpponentGolie>()) k->SetEnabled(false);
     if (auto* kick = keeper.GetComponent<OpponentGolieKick>()) kick->SetEnabled(true);
 }
+
+}  // namespace game

@@ -3,7 +3,11 @@
 
 #include "game/restarts/OpponentGolieKick.h"
 
+namespace game {
+
 void OpponentGolie::HandOverToGoalKick() {
     SetEnabled(false);
     if (OpponentGolieKick* kick = GetComponent<OpponentGolieKick>()) kick->SetEnabled(true);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "game/restarts/GoalKeeper.h"
 
+namespace game {
+
 class OpponentGolie : public GoalKeeper {
 public:
     OpponentGolie() : GoalKeeper(Rules{1, false, false, true}) {}
@@ -13,3 +15,5 @@ protected:
     // Enables OpponentGolieKick on the same object.
     void HandOverToGoalKick() override;
 };
+
+}  // namespace game

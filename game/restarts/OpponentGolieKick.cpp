@@ -7,6 +7,8 @@
 #include "game/restarts/OpponentGolie.h"
 #include "game/team/Player.h"
 
+namespace game {
+
 void OpponentGolieKick::BeforeKick() {
     eng::Log::Write("----- start play before call checking onegoalmatch condition");
     eng::Log::Write(std::string("one goal match ?") + (GameManager::SharedObject().OneGoalMatch ? "True" : "False"));
@@ -32,3 +34,5 @@ void OpponentGolieKick::Describe(eng::TypeBuilder<OpponentGolieKick> type) {
     GoalKick::Describe(type);
     type.Operation("StartPlay", &OpponentGolieKick::StartPlay);
 }
+
+}  // namespace game

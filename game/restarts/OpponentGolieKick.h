@@ -4,6 +4,8 @@
 
 #include "game/restarts/GoalKick.h"
 
+namespace game {
+
 class OpponentGolieKick : public GoalKick {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -22,3 +24,5 @@ protected:
     // Disables this, then enables OpponentGolie.
     void HandBack() override;
 };
+
+}  // namespace game

@@ -10,14 +10,14 @@
 #include "game/restarts/RestartLineup.h"
 #include "game/team/Player.h"
 
-namespace r = restarts;
+namespace game {
 
 // player2 to player4 stand 8, 10 and 5 into the pitch; the hand-back lets go of the ball.
 PCornerKickHandler::PCornerKickHandler()
     : CornerKickHandler(Rules{tags::Player, &GameManager::PlayerGotCornerKick, true, {{{8, -2}, {10, 2}, {5, 0}}}, false, true}) {}
 
 void PCornerKickHandler::OnFirstFrame() {
-    r::SetUpPassButton(passButtonRect, passButton, passButtonSel);
+    SetUpPassButton(passButtonRect, passButton, passButtonSel);
     playerScript = GetComponent<Player>();
     CornerKickHandler::OnFirstFrame();
 }
@@ -31,15 +31,17 @@ bool PCornerKickHandler::StartsKick() {
     const float dt = eng::Time::DeltaTime();
     if (h < 0) GetTransform().Translate({-dt, 0, 0}, eng::Space::Self);
     else if (h > 0) GetTransform().Translate({dt, 0, 0}, eng::Space::Self);
-    return r::PassButtonReleased(passButtonRect, passButtonPressed, !throwing);
+    return PassButtonReleased(passButtonRect, passButtonPressed, !throwing);
 }
 
 void PCornerKickHandler::OnInterface() {
     if (PauseController::isPaused || player1.Get() != &Owner() || !GameManager::SharedObject().PlayerGotCornerKick) return;
-    r::DrawPassButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
+    DrawPassButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
 }
 
 void PCornerKickHandler::Describe(eng::TypeBuilder<PCornerKickHandler> type) {
     CornerKickHandler::Describe(type);
     type.Field("passButton", &PCornerKickHandler::passButton).Field("passButtonSel", &PCornerKickHandler::passButtonSel);
 }
+
+}  // namespace game

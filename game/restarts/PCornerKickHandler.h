@@ -7,6 +7,8 @@
 
 #include "game/restarts/CornerKickHandler.h"
 
+namespace game {
+
 class Player;
 
 class PCornerKickHandler : public CornerKickHandler {
@@ -29,3 +31,5 @@ protected:
     // Slides with the stick; the kick starts when the pass button is let go.
     bool StartsKick() override;
 };
+
+}  // namespace game

@@ -6,9 +6,13 @@
 #include "game/restarts/CornerVolume.h"
 #include "game/restarts/RestartLineup.h"
 
+namespace game {
+
 class PCornerTriggerController final : public CornerVolume {
 protected:
-    End ThisEnd() const override { return {-restarts::GoalLineX, tags::Player, "PlayerGolie", "PlayerGolieKick"}; }
+    End ThisEnd() const override { return {-GoalLineX, tags::Player, "PlayerGolie", "PlayerGolieKick"}; }
     void RaiseCorner() const override { GameManager::SharedObject().OpponentGotCornerKick = true; }
     void RaiseMissedGoal() const override { GameManager::SharedObject().OpponentMissedGoal = true; }
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/restarts/GoalCeleberationManager.h"
 #include "game/team/PlayerPosition.h"
 
+namespace game {
+
 void PGTController::OnFirstFrame() {
     GoalVolume::OnFirstFrame();
     // A volume placed apart from the team (another prefab) finds the kick-off player itself.
@@ -45,3 +47,5 @@ void PGTController::Describe(eng::TypeBuilder<PGTController> type) {
     GoalVolume::Describe(type);
     type.Field("starterPlayer", &PGTController::starterPlayer);
 }
+
+}  // namespace game

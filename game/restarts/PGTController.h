@@ -4,6 +4,8 @@
 
 #include "game/restarts/GoalVolume.h"
 
+namespace game {
+
 class PGTController : public GoalVolume {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -17,3 +19,5 @@ protected:
     void OnFirstFrame() override;
     void OnTriggerEnter(eng::Collider& other) override;
 };
+
+}  // namespace game

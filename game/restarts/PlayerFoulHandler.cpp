@@ -9,21 +9,21 @@
 #include "game/presentation/PauseController.h"
 #include "game/team/Player.h"
 
-using eng::Vec3;
-namespace r = restarts;
+namespace game {
 
+using eng::Vec3;
 namespace {
 
 // The user's players 2 to 4: at the user's throw level with the thrower and 8 either side, 10 and
 // 8 into the pitch; at the computer's, marking 3 behind and 5 either side, 8 in.
-constexpr restarts::ThrowInSpots Spots{{{{0, 10}, {8, 8}, {-8, 8}}}, {{{-3, 8}, {5, 8}, {-5, 8}}}};
+constexpr ThrowInSpots Spots{{{{0, 10}, {8, 8}, {-8, 8}}}, {{{-3, 8}, {5, 8}, {-5, 8}}}};
 
 }  // namespace
 
 PlayerFoulHandler::PlayerFoulHandler() : ThrowInHandler(Rules{tags::Player, &GameManager::OpponentMadeFoul, true, Spots}) {}
 
 void PlayerFoulHandler::OnFirstFrame() {
-    r::SetUpPassButton(passButtonRect, passButton, passButtonSel);
+    SetUpPassButton(passButtonRect, passButton, passButtonSel);
     playerScript = GetComponent<Player>();
     ThrowInHandler::OnFirstFrame();
 }
@@ -33,7 +33,7 @@ eng::Behaviour* PlayerFoulHandler::SidePlayer() const { return playerScript.Get(
 void PlayerFoulHandler::TookBall() {
     eng::Transform& t = GetTransform();
     t.SetPosition(GameManager::SharedObject().foulPosition);
-    r::FaceFlat(t, Vec3::Zero());
+    FaceFlat(t, Vec3::Zero());
     foulTime = {};
 }
 
@@ -48,7 +48,7 @@ void PlayerFoulHandler::Holding() {
     // The stick turns the thrower (its vertical axis is not used).
     Aim(eng::Input::Joystick(names::Joystick).x);
     // The pass button throws when it is let go.
-    if (r::PassButtonReleased(passButtonRect, passButtonPressed)) StartSequence(ThrowTheBall());
+    if (PassButtonReleased(passButtonRect, passButtonPressed)) StartSequence(ThrowTheBall());
 }
 
 void PlayerFoulHandler::Aim(float h) {
@@ -73,10 +73,12 @@ void PlayerFoulHandler::Aim(float h) {
 
 void PlayerFoulHandler::OnInterface() {
     if (PauseController::isPaused || !IsThrower() || !GameManager::SharedObject().OpponentMadeFoul) return;
-    r::DrawPassButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
+    DrawPassButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
 }
 
 void PlayerFoulHandler::Describe(eng::TypeBuilder<PlayerFoulHandler> type) {
     ThrowInHandler::Describe(type);
     type.Field("passButton", &PlayerFoulHandler::passButton).Field("passButtonSel", &PlayerFoulHandler::passButtonSel);
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "game/restarts/ThrowInHandler.h"
 
+namespace game {
+
 class Player;
 
 class PlayerFoulHandler : public ThrowInHandler {
@@ -48,3 +50,5 @@ protected:
 private:
     void Aim(float h);
 };
+
+}  // namespace game

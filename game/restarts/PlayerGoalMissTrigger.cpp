@@ -5,6 +5,8 @@
 #include "game/restarts/PlayerGolie.h"
 #include "game/restarts/PlayerGolieKick.h"
 
+namespace game {
+
 eng::GameObject* PlayerGoalMissTrigger::FindKeeper() const {
     auto keepers = Owner().GetWorld().FindAllComponents<PlayerGolie>();
     return keepers.empty() ? nullptr : &keepers.front()->Owner();
@@ -14,3 +16,5 @@ void PlayerGoalMissTrigger::StartGoalKick(eng::GameObject& keeper) {
     if (auto* k = keeper.GetComponent<PlayerGolie>()) k->SetEnabled(false);
     if (auto* kick = keeper.GetComponent<PlayerGolieKick>()) kick->SetEnabled(true);
 }
+
+}  // namespace game

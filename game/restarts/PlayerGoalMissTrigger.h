@@ -3,8 +3,12 @@
 
 #include "game/restarts/GoalMissTrigger.h"
 
+namespace game {
+
 class PlayerGoalMissTrigger : public GoalMissTrigger {
 protected:
     eng::GameObject* FindKeeper() const override;
     void StartGoalKick(eng::GameObject& keeper) override;
 };
+
+}  // namespace game

@@ -3,7 +3,11 @@
 
 #include "game/restarts/PlayerGolieKick.h"
 
+namespace game {
+
 void PlayerGolie::HandOverToGoalKick() {
     SetEnabled(false);
     if (PlayerGolieKick* kick = GetComponent<PlayerGolieKick>()) kick->SetEnabled(true);
 }
+
+}  // namespace game

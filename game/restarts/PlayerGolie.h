@@ -3,6 +3,8 @@
 
 #include "game/restarts/GoalKeeper.h"
 
+namespace game {
+
 class PlayerGolie : public GoalKeeper {
 public:
     PlayerGolie() : GoalKeeper(Rules{-1, true, true, false}) {}
@@ -11,3 +13,5 @@ protected:
     // Enables PlayerGolieKick on the same object.
     void HandOverToGoalKick() override;
 };
+
+}  // namespace game

@@ -4,9 +4,13 @@
 #include "game/core/GameManager.h"
 #include "game/restarts/PlayerGolie.h"
 
+namespace game {
+
 void PlayerGolieKick::AfterKick() { GameManager::SharedObject().IsGameReady = true; }
 
 void PlayerGolieKick::HandBack() {
     if (PlayerGolie* keeper = GetComponent<PlayerGolie>()) keeper->SetEnabled(true);
     SetEnabled(false);
 }
+
+}  // namespace game

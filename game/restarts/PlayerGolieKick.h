@@ -3,6 +3,8 @@
 
 #include "game/restarts/GoalKick.h"
 
+namespace game {
+
 class PlayerGolieKick : public GoalKick {
 public:
     PlayerGolieKick() : GoalKick(Rules{-1, 0.7f}) {}
@@ -12,3 +14,5 @@ protected:
     // Enables PlayerGolie, then disables this.
     void HandBack() override;
 };
+
+}  // namespace game

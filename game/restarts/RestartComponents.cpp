@@ -23,6 +23,7 @@
 #include "game/restarts/PlayerGolie.h"
 #include "game/restarts/PlayerGolieKick.h"
 
+
 namespace game {
 
 using eng::Register;

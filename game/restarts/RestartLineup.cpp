@@ -15,9 +15,9 @@
 #include "game/core/GameManager.h"
 #include "game/presentation/ButtonArt.h"
 
-using eng::Vec3;
+namespace game {
 
-namespace restarts {
+using eng::Vec3;
 
 bool ThrowInPending() {
     const GameManager& m = GameManager::SharedObject();
@@ -47,12 +47,6 @@ bool ClaimLineCall(const eng::GameObject& ball) {
 float Infield(float z, float by) { return z < 0 ? z + by : z - by; }
 
 Vec3 Spot(float x, float z) { return {eng::math::Clamp(x, -SpotLimitX, SpotLimitX), 0, z}; }
-
-std::vector<eng::Ref<eng::GameObject>> FindTeam(eng::World& world, std::string_view tag) {
-    std::vector<eng::Ref<eng::GameObject>> out;
-    for (eng::GameObject* o : world.FindAllWithTag(tag)) out.emplace_back(o);
-    return out;
-}
 
 Roles FirstFour(const std::vector<eng::Ref<eng::GameObject>>& players) {
     Roles roles{};
@@ -132,8 +126,8 @@ eng::Rect PassButtonRect(int w, int h) {
 void RegisterPassButtonArt() {
     if (eng::TextureLibrary::Find(PassButtonTexture)) return;
     // The match's own Pass button, with its label painted in: nothing writes over this one.
-    eng::TextureLibrary::Add(PassButtonTexture, hud::PaintActionButton(hud::ButtonIcon::Pass, "PASS"));
-    eng::TextureLibrary::Add(PassButtonPressedTexture, hud::PaintActionButton(hud::ButtonIcon::Pass, "PASS", true));
+    eng::TextureLibrary::Add(PassButtonTexture, PaintActionButton(ButtonIcon::Pass, "PASS"));
+    eng::TextureLibrary::Add(PassButtonPressedTexture, PaintActionButton(ButtonIcon::Pass, "PASS", true));
 }
 
 void SetUpPassButton(eng::Rect& rect, std::string& normal, std::string& held) {
@@ -163,4 +157,4 @@ void DrawPassButton(const eng::Rect& rect, bool pressed, const std::string& norm
     eng::Gui::DrawTexture(rect, pressed ? held : normal);
 }
 
-}  // namespace restarts
+}  // namespace game

@@ -10,12 +10,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec3.h"
+#include "game/ai/AiSteering.h"
 
 namespace eng {
 class World;
 }
 
-namespace restarts {
+namespace game {
 
 // The field of play: goal lines at x = +-GoalLineX, touchlines at z = +-TouchlineZ. A corner is
 // taken from (+-GoalLineX, 0, +-CornerSpotZ), the kicker standing at z = +-CornerKickerZ.
@@ -48,7 +49,6 @@ eng::Vec3 Spot(float x, float z);
 // The first four objects of a side, in the engine's order: player1 (the one who takes the
 // restart) to player4. Fewer than four leaves the rest empty.
 using Roles = std::array<eng::Ref<eng::GameObject>, 4>;
-std::vector<eng::Ref<eng::GameObject>> FindTeam(eng::World& world, std::string_view tag);
 Roles FirstFour(const std::vector<eng::Ref<eng::GameObject>>& players);
 // 0 for player1 ... 3 for player4; -1 for a fifth or later player.
 int RoleOf(const eng::GameObject& self, const Roles& roles);
@@ -99,4 +99,4 @@ void SetUpPassButton(eng::Rect& rect, std::string& normal, std::string& held);
 bool PassButtonReleased(const eng::Rect& rect, bool& pressed, bool canRelease = true);
 void DrawPassButton(const eng::Rect& rect, bool pressed, const std::string& normal, const std::string& held);
 
-}  // namespace restarts
+}  // namespace game

@@ -10,15 +10,15 @@
 #include "game/core/Tags.h"
 #include "game/team/Player.h"
 
-using eng::Vec3;
-namespace r = restarts;
+namespace game {
 
+using eng::Vec3;
 void ThrowInHandler::OnFirstFrame() {
     eng::World& world = Owner().GetWorld();
     FootBall = world.FindWithTag(tags::Ball);
     ballScript = FootBall ? FootBall->GetComponent<BallScript>() : nullptr;
-    players = r::FindTeam(world, rules_.team);
-    const r::Roles roles = r::FirstFour(players);
+    players = FindTeam(world, rules_.team);
+    const Roles roles = FirstFour(players);
     player1 = roles[0];
     player2 = roles[1];
     player3 = roles[2];
@@ -26,8 +26,8 @@ void ThrowInHandler::OnFirstFrame() {
 
     // The walls and the hand are set in the scene where it can reach them; the team's prefab
     // cannot name the walls of another file, so they are looked up once here.
-    if (!foulWall1) foulWall1 = r::FindAnyByName(world, "foulWall1");
-    if (!foulWall2) foulWall2 = r::FindAnyByName(world, "foulWall2");
+    if (!foulWall1) foulWall1 = FindAnyByName(world, "foulWall1");
+    if (!foulWall2) foulWall2 = FindAnyByName(world, "foulWall2");
     if (!LeftHand)
         if (eng::Transform* hand = GetTransform().Find("LeftHand")) LeftHand = &hand->Owner();
 }
@@ -35,17 +35,17 @@ void ThrowInHandler::OnFirstFrame() {
 void ThrowInHandler::OnFrame() {
     eng::GameObject& self = Owner();
     if (rules_.idleWithoutControls && Player::noControls) {
-        r::Play(self, r::Idle);
+        Play(self, Idle);
         return;
     }
-    if (!r::ThrowInPending()) {
+    if (!ThrowInPending()) {
         ReturnToPlay();
         return;
     }
     const GameManager& manager = GameManager::SharedObject();
     const Vec3 at = manager.foulPosition;
-    const r::Roles roles{player1, player2, player3, player4};
-    if (r::ThrowInLineUp(self, roles, at, manager.*rules_.ourThrow, rules_.spots)) Thrower();
+    const Roles roles{player1, player2, player3, player4};
+    if (ThrowInLineUp(self, roles, at, manager.*rules_.ourThrow, rules_.spots)) Thrower();
 }
 
 void ThrowInHandler::Thrower() {
@@ -56,10 +56,10 @@ void ThrowInHandler::Thrower() {
         TookBall();
     }
     // The throw's first pose is held until the throw starts.
-    r::Play(Owner(), r::ThrowClip);
+    Play(Owner(), ThrowClip);
     if (!throwing) {
         if (eng::Animation* a = GetComponent<eng::Animation>())
-            if (eng::AnimationState* s = a->State(r::ThrowClip)) s->SetNormalizedTime(0);
+            if (eng::AnimationState* s = a->State(ThrowClip)) s->SetNormalizedTime(0);
         if (eng::Rigidbody* body = ball->GetComponent<eng::Rigidbody>()) body->SetAngularVelocity(Vec3::Zero());
     }
     Holding();
@@ -106,3 +106,5 @@ void ThrowInHandler::Describe(eng::TypeBuilder<ThrowInHandler> type) {
         .Field("foulWall2", &ThrowInHandler::foulWall2)
         .Field("LeftHand", &ThrowInHandler::LeftHand);
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "game/restarts/RestartLineup.h"
 
+namespace game {
+
 class BallScript;
 class GameManager;
 
@@ -53,7 +55,7 @@ protected:
         // While the controls are off the handler only idles (the user's side).
         bool idleWithoutControls = false;
         // Where player2 to player4 stand.
-        restarts::ThrowInSpots spots;
+        ThrowInSpots spots;
     };
     explicit ThrowInHandler(const Rules& rules) : rules_(rules) {}
 
@@ -77,3 +79,5 @@ private:
 
     Rules rules_;
 };
+
+}  // namespace game

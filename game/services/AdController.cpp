@@ -7,6 +7,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/services/AdmobManager.h"
 
+namespace game {
+
 eng::Ref<AdController> AdController::instance;
 
 namespace {
@@ -156,3 +158,5 @@ void AdController::Describe(eng::TypeBuilder<AdController> type) {
         .Operation("ShowRewardedInterstitialAd", &AdController::ShowRewardedInterstitialAd)
         .Operation("LoadSceneWithDelay", &AdController::LoadSceneWithDelay);
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Interface.h"
 
+namespace game {
+
 class AdController : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -96,3 +98,5 @@ protected:
 private:
     void ShowAppOpenAd();
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/services/AdController.h"
 #include "game/services/CallBacksController.h"
 
+namespace game {
+
 using eng::Log;
 
 eng::Ref<AdmobManager> AdmobManager::instance;
@@ -427,3 +429,5 @@ void AdmobManager::Describe(eng::TypeBuilder<AdmobManager> type) {
         .Operation("DestroyRewardedInterstitialAd", &AdmobManager::DestroyRewardedInterstitialAd)
         .Operation("LogResponseRewardedInterstitialInfo", &AdmobManager::LogResponseRewardedInterstitialInfo);
 }
+
+}  // namespace game

@@ -19,6 +19,8 @@
 #include "engine/services/LocalClock.h"
 #include "engine/ui/Interface.h"
 
+namespace game {
+
 class AdController;
 struct AdmobManagerInspector;
 
@@ -191,3 +193,5 @@ private:
     // Every collapsible view made, so that they can be taken down; each call still adds one.
     std::vector<std::shared_ptr<eng::BannerView>> collapsibleBannerViews;
 };
+
+}  // namespace game

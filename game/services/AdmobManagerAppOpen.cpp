@@ -7,6 +7,8 @@
 #include "game/services/AdController.h"
 #include "game/services/AdmobManager.h"
 
+namespace game {
+
 using eng::Log;
 
 namespace {
@@ -146,3 +148,5 @@ void AdmobManager::RegisterRewardedInterstitialEventHandlers(eng::RewardedInters
         Log::Error("Rewarded interstitial ad failed to open full screen content with error : " + error.ToString());
     });
 }
+
+}  // namespace game

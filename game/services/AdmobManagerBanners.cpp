@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "game/services/AdController.h"
 
+namespace game {
+
 using eng::Log;
 
 namespace {
@@ -289,3 +291,5 @@ void AdmobManager::DestroyCollapsibleBannerAds() {
     for (const auto& view : collapsibleBannerViews) view->Destroy();
     collapsibleBannerViews.clear();
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class CallBacksController : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -19,3 +21,5 @@ public:
 protected:
     void OnFirstFrame() override;
 };
+
+}  // namespace game

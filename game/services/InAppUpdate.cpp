@@ -3,6 +3,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 
+namespace game {
+
 eng::Ref<InAppUpdate> InAppUpdate::instance;
 bool InAppUpdate::updateChecked = false;
 
@@ -48,3 +50,5 @@ void InAppUpdate::Describe(eng::TypeBuilder<InAppUpdate> type) {
     type.Field("inAppStatus", &InAppUpdate::inAppStatus)
         .Operation("CheckUpdate", &InAppUpdate::CheckUpdate);
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/services/UpdateService.h"
 #include "engine/ui/Interface.h"
 
+namespace game {
+
 class InAppUpdate : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -34,3 +36,5 @@ private:
     eng::Sequence CheckForUpdate();
     eng::Sequence StartImmediateUpdate(eng::AppUpdateInfo appUpdateInfoOp_i, eng::AppUpdateOptions appUpdateOptions_i);
 };
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "engine/services/NotificationService.h"
 #include "game/core/SavedKeys.h"
 
+namespace game {
+
 eng::Ref<Notifynow> Notifynow::Instance;
 
 void Notifynow::OnCreated() {
@@ -51,3 +53,5 @@ void Notifynow::Describe(eng::TypeBuilder<Notifynow> type) {
     type.Field("Allnotificaiontexts", &Notifynow::Allnotificaiontexts)
         .Field("AllTimervalueinhrs", &Notifynow::AllTimervalueinhrs);
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class Notifynow : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -31,3 +33,5 @@ protected:
 private:
     void ScheduleReminder();
 };
+
+}  // namespace game

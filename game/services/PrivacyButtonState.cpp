@@ -4,6 +4,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/services/AdConsent.h"
 
+namespace game {
+
 void PrivacyButtonState::OnFirstFrame() {
     if (const eng::UIImage* f = face.Get()) enabledFace_ = f->color;
     if (const eng::UIText* l = label.Get()) enabledLabel_ = l->color;
@@ -26,3 +28,5 @@ void PrivacyButtonState::Describe(eng::TypeBuilder<PrivacyButtonState> type) {
         .Field("disabledFace", &PrivacyButtonState::disabledFace)
         .Field("disabledLabel", &PrivacyButtonState::disabledLabel);
 }
+
+}  // namespace game

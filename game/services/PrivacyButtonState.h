@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Interface.h"
 
+namespace game {
+
 class PrivacyButtonState : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -28,3 +30,5 @@ private:
     eng::Color enabledFace_;
     eng::Color enabledLabel_;
 };
+
+}  // namespace game

@@ -9,6 +9,7 @@
 #include "game/services/PrivacyButtonState.h"
 #include "game/services/ShowConsentForm.h"
 
+
 namespace game {
 
 using eng::Register;

@@ -5,6 +5,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/services/AdConsent.h"
 
+namespace game {
+
 void ShowConsentForm::OnFirstFrame() {
     if (eng::UIButton* button = _privacyButton.Get()) {
         const eng::Ref<ShowConsentForm> self(this);
@@ -38,3 +40,5 @@ void ShowConsentForm::Describe(eng::TypeBuilder<ShowConsentForm> type) {
     type.Field("_privacyButton", &ShowConsentForm::_privacyButton)
         .Operation("ShowPrivacyOptionsForm", &ShowConsentForm::ShowPrivacyOptionsForm);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Interface.h"
 
+namespace game {
+
 class ShowConsentForm : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -20,3 +22,5 @@ public:
 protected:
     void OnFirstFrame() override;
 };
+
+}  // namespace game

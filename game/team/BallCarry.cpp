@@ -5,6 +5,8 @@
 #include "game/core/Tags.h"
 #include "game/team/Player.h"
 
+namespace game {
+
 bool BallScript::HolderIsMoving(const eng::GameObject& holder) {
     if (holder.tag == tags::Player) {
         const Player* p = holder.GetComponent<Player>();
@@ -18,3 +20,5 @@ bool BallScript::HolderIsMoving(const eng::GameObject& holder) {
     }
     return false;
 }
+
+}  // namespace game

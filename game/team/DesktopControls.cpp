@@ -11,6 +11,8 @@
 #include "game/core/Tags.h"
 #include "game/team/GameUIHandler.h"
 
+namespace game {
+
 namespace {
 
 struct Binding {
@@ -100,3 +102,5 @@ void DesktopControls::OnFrame() {
         }
     }
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class DesktopControls : public eng::Behaviour {
 protected:
     // While the match controls exist, WASD and the stick drive only the joystick; the arrows are
@@ -21,3 +23,5 @@ private:
     // hidden under a held key lets go once, as it does for a finger.
     bool heldByKey_[4] = {};
 };
+
+}  // namespace game

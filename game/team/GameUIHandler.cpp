@@ -14,6 +14,8 @@
 #include "game/services/AdController.h"
 #include "game/team/PlayerPosition.h"
 
+namespace game {
+
 eng::Ref<GameUIHandler> GameUIHandler::Instance;
 bool GameUIHandler::showDebug = false;
 
@@ -63,7 +65,7 @@ void GameUIHandler::FinishMenuBtnClick() {
         ads->ShowBannerAd();
         ads->HideMediumBannerAd();
     }
-    hud::LeaveMatch();
+    LeaveMatch();
 }
 
 void GameUIHandler::Showad() {
@@ -86,3 +88,5 @@ void GameUIHandler::Describe(eng::TypeBuilder<GameUIHandler> type) {
         .Operation("FinishMenuBtnClick", &GameUIHandler::FinishMenuBtnClick)
         .Operation("Showad", &GameUIHandler::Showad);
 }
+
+}  // namespace game

@@ -14,6 +14,9 @@
 namespace eng {
 class UIText;
 }
+
+namespace game {
+
 class OtherDialoguesActive;
 
 class GameUIHandler : public eng::Behaviour {
@@ -69,3 +72,5 @@ protected:
     void OnCreated() override;
     void OnFirstFrame() override;
 };
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "game/services/AdController.h"
 #include "game/team/Player.h"
 
+namespace game {
+
 using eng::Prefs;
 using eng::Time;
 
@@ -203,3 +205,5 @@ void InitGame::Describe(eng::TypeBuilder<InitGame> type) {
         .Field("MatchTime", &InitGame::MatchTime)
         .Operation("QuickMatchFinish", &InitGame::QuickMatchFinish);
 }
+
+}  // namespace game

@@ -13,7 +13,7 @@
 #include "game/presentation/PauseController.h"
 #include "game/team/PlayerPosition.h"
 
-namespace hud {
+namespace game {
 
 std::string LeaveTarget(bool isQuickMatch, int matchNumber, const std::string& scene) {
     if (scene != scenes::FinalCeleberation && !isQuickMatch) {
@@ -39,4 +39,4 @@ void LeaveMatch() {
     eng::Scenes::Load(next);
 }
 
-}  // namespace hud
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "game/core/GameManager.h"
 #include "game/team/PlayerPosition.h"
 
+namespace game {
+
 void OpponentPosition::OnFirstFrame() {
     if (InitialPositonTransform) {
         playerScript = InitialPositonTransform->GetComponent<AI_Striker>();
@@ -31,3 +33,5 @@ void OpponentPosition::Describe(eng::TypeBuilder<OpponentPosition> type) {
     type.Field("InitialPositonTransform", &OpponentPosition::InitialPositonTransform)
         .Field("SecondaryPositonTransform", &OpponentPosition::SecondaryPositonTransform);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec3.h"
 
+namespace game {
+
 class AI_Striker;
 
 class OpponentPosition : public eng::Behaviour {
@@ -27,3 +29,5 @@ protected:
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
 };
+
+}  // namespace game

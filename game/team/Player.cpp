@@ -20,6 +20,8 @@
 #include "game/presentation/PauseController.h"
 #include "game/team/GameUIHandler.h"
 
+namespace game {
+
 using eng::Time;
 using eng::Vec3;
 
@@ -424,3 +426,5 @@ void Player::Describe(eng::TypeBuilder<Player> type) {
         .Operation("TackleBtnClick", &Player::TackleBtnClick)
         .Operation("waitForPassMethod", &Player::waitForPassMethod);
 }
+
+}  // namespace game

@@ -11,11 +11,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+namespace game {
+
 class BallScript;
+
+}  // namespace game
 
 namespace eng {
 class Animation;
 }
+
+namespace game {
 
 class Player : public eng::Behaviour {
 public:
@@ -130,3 +136,5 @@ private:
 
     eng::Ref<eng::GameObject> viewObject_;
 };
+
+}  // namespace game

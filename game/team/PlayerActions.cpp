@@ -10,6 +10,8 @@
 #include "game/presentation/AudioManager.h"
 #include "game/team/Player.h"
 
+namespace game {
+
 using eng::Time;
 using eng::Vec3;
 
@@ -116,3 +118,5 @@ eng::Sequence Player::ShotSequence() {
     }
     progress = 0;
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/team/GameUIHandler.h"
 #include "game/team/Player.h"
 
+namespace game {
+
 bool PlayerPosition::PlayerTurn = true;
 bool PlayerPosition::FirstPassClick = false;
 
@@ -65,3 +67,5 @@ void PlayerPosition::Describe(eng::TypeBuilder<PlayerPosition> type) {
         .Field("passingPlayer", &PlayerPosition::passingPlayer)
         .Operation("FirstPass", &PlayerPosition::FirstPass);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class Player;
 
 class PlayerPosition : public eng::Behaviour {
@@ -48,3 +50,5 @@ private:
     // Not paused, our kick-off, play stopped, and this object within reach of the ball.
     bool CanKickOff() const;
 };
+
+}  // namespace game

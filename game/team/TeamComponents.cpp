@@ -8,6 +8,7 @@
 #include "game/team/Player.h"
 #include "game/team/PlayerPosition.h"
 
+
 namespace game {
 
 using eng::Register;

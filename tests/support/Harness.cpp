@@ -9,6 +9,8 @@
 #include "engine/platform/Paths.h"
 #include "game/GameSetup.h"
 
+using namespace game;
+
 namespace test {
 
 std::string AssetsDir() { return eng::Paths::AssetDir(); }

@@ -25,6 +25,8 @@
 #include "game/team/PlayerPosition.h"
 #include "tools/autopilot/TouchPoint.h"
 
+using namespace game;
+
 using eng::GameObject;
 using eng::Vec2;
 using eng::Vec3;
@@ -148,13 +150,13 @@ bool Autopilot::TakeRestart() {
         // The kicker looks at the ball from behind it, along the goal line: sliding out beyond the
         // line turns the kick into the pitch. Which way that is on the stick depends on the corner.
         if (userCorner && now < restartGo_) {
-            const Vec3 spot = restarts::KickerSpot(m.foulPosition);
+            const Vec3 spot = KickerSpot(m.foulPosition);
             const GameObject* kicker = nullptr;
             for (const GameObject* p : engine_.GetWorld().FindAllWithTag(tags::Player))
                 if (!kicker || eng::Distance(p->transform.Position(), spot) < eng::Distance(kicker->transform.Position(), spot)) kicker = p;
             if (kicker) stick.x = kicker->transform.Right().x * m.foulPosition.x > 0 ? 1.0f : -1.0f;
         }
-        const eng::Rect r = restarts::PassButtonRect(engine_.ScreenWidth(), engine_.ScreenHeight());
+        const eng::Rect r = PassButtonRect(engine_.ScreenWidth(), engine_.ScreenHeight());
         const Vec2 centre{r.x + r.width / 2, static_cast<float>(engine_.ScreenHeight()) - (r.y + r.height / 2)};
         if (!restartPressed_ && now >= restartGo_ && TapAt(centre)) {
             restartPressed_ = true;

@@ -18,6 +18,8 @@
 #include "game/services/AdController.h"
 #include "tools/autopilot/TouchPoint.h"
 
+using namespace game;
+
 namespace {
 
 // The finger the pilot taps screens with (the match autopilot's thumbs are 20 and 21).

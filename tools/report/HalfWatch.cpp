@@ -4,6 +4,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"
 
+using namespace game;
+
 void HalfWatch::Read(Half& half) {
     const GameManager& manager = GameManager::SharedObject();
     half.clock = manager.GameTime;

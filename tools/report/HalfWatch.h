@@ -9,7 +9,9 @@
 
 #include "engine/core/GameObject.h"
 
+namespace game {
 class InitGame;
+}
 
 class HalfWatch {
 public:
@@ -35,7 +37,7 @@ private:
     static void Read(Half& half);
 
     // The controller of the half being watched; a new one is a new half.
-    eng::Ref<InitGame> controller_;
+    eng::Ref<game::InitGame> controller_;
     // A half is being watched (its controller may have gone since the last sample).
     bool watching_ = false;
 };

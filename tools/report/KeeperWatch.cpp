@@ -13,6 +13,8 @@
 #include "game/restarts/PlayerGolie.h"
 #include "game/restarts/PlayerGolieKick.h"
 
+using namespace game;
+
 namespace {
 constexpr float GoalLine = 55.0f;
 }

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec3.h"
 
+namespace game {
 class BallScript;
+}
 
 namespace eng {
 class World;

@@ -13,6 +13,8 @@
 #include "game/core/InitGame.h"
 #include "game/core/Tags.h"
 
+using namespace game;
+
 using eng::Vec3;
 
 namespace {

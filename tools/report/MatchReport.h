@@ -22,7 +22,9 @@
 namespace eng {
 class Engine;
 }
+namespace game {
 class BallScript;
+}
 
 class MatchReport {
 public:
@@ -134,7 +136,7 @@ private:
     SideFigures& Of(Side side);
     // Finds the ball and the players again after a scene load.
     void Refresh();
-    void SampleBall(BallScript& ball, const eng::Vec3& at, bool open, float dt, float now);
+    void SampleBall(game::BallScript& ball, const eng::Vec3& at, bool open, float dt, float now);
     void SamplePlayers(const eng::Vec3& ball, bool open, float dt);
 
     eng::Engine& engine_;

@@ -11,6 +11,8 @@
 #include "game/team/Player.h"
 #include "game/team/PlayerPosition.h"
 
+using namespace game;
+
 namespace {
 
 // A keeper taking a goal kick carries one of these switched on.

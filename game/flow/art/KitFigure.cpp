@@ -9,6 +9,8 @@
 #include "engine/render/RenderComponents.h"
 #include "game/flow/art/KitMaterials.h"
 
+namespace game {
+
 namespace {
 
 void SetField(const eng::ComponentType& type, eng::Component& c, const char* name, eng::FieldValue value) {
@@ -49,7 +51,7 @@ void KitFigure::OnCreated() {
         world.EndBatch();
         return;
     }
-    const std::string kit = user ? kits::Team1HD : kits::Team2HD;
+    const std::string kit = user ? Team1HD : Team2HD;
     const eng::Color skin{0.86f, 0.68f, 0.52f, 1};
     Part(self, "Torso", "capsule", kit, {0, 1.3f, 0}, {0.55f, 0.32f, 0.32f});
     Part(self, "Shorts", "box", kit, {0, 0.92f, 0}, {0.5f, 0.25f, 0.3f}, {0.8f, 0.8f, 0.8f, 1});
@@ -66,3 +68,5 @@ void KitFigure::Describe(eng::TypeBuilder<KitFigure> type) {
     type.Field("team", &KitFigure::team)
         .Field("spinSpeed", &KitFigure::spinSpeed);
 }
+
+}  // namespace game

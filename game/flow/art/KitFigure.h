@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class KitFigure : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -17,3 +19,5 @@ protected:
     void OnCreated() override;
     void OnFrame() override;
 };
+
+}  // namespace game

@@ -3,11 +3,11 @@
 
 #include "engine/render/Material.h"
 
-namespace kits {
+namespace game {
 
 void SetMainTexture(const std::string& material, const eng::TextureRef& texture) {
     if (material.empty() || !texture) return;
     eng::MaterialLibrary::Get(material).texture = texture.name;
 }
 
-}  // namespace kits
+}  // namespace game

@@ -6,7 +6,8 @@
 
 #include "engine/core/Assets.h"
 
-namespace kits {
+namespace game {
+
 inline constexpr const char* Team1 = "Team1Kit";
 inline constexpr const char* Team1HD = "Team1KitHD";
 inline constexpr const char* Team2 = "Team2Kit";
@@ -15,4 +16,4 @@ inline constexpr const char* Team2HD = "Team2KitHD";
 // Sets the main texture of the named material. An empty name (a field the scene cleared) or an
 // empty texture leaves the material alone, so a screen opened directly keeps the match defaults.
 void SetMainTexture(const std::string& material, const eng::TextureRef& texture);
-}  // namespace kits
+}  // namespace game

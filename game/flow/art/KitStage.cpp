@@ -9,6 +9,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/flow/art/ScreenArt.h"
 
+namespace game {
+
 void KitStage::OnCreated() {
     art::MakeScreenArt();
     eng::GameObject& self = Owner();
@@ -50,3 +52,5 @@ void KitStage::Describe(eng::TypeBuilder<KitStage> type) {
     type.Field("clearColor", &KitStage::clearColor)
         .Field("fieldOfView", &KitStage::fieldOfView);
 }
+
+}  // namespace game

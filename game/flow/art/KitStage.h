@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vec3.h"
 
+namespace game {
+
 class KitStage : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -20,3 +22,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/presentation/Teams.h"
 #include "game/presentation/art/Shapes.h"
 
+namespace game {
+
 namespace art {
 
 namespace {
@@ -273,3 +275,5 @@ void MakeScreenArt() {
 }  // namespace art
 
 void ScreenArt::OnCreated() { art::MakeScreenArt(); }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 namespace art {
 // Texture names the screens' images use.
 inline constexpr const char* Background = "ui_bg_pitch";
@@ -29,3 +31,5 @@ class ScreenArt : public eng::Behaviour {
 protected:
     void OnCreated() override;
 };
+
+}  // namespace game

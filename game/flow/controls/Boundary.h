@@ -3,8 +3,12 @@
 
 #include "engine/math/Vec3.h"
 
+namespace game {
+
 class Boundary {
 public:
     eng::Vec2 min;
     eng::Vec2 max;
 };
+
+}  // namespace game

@@ -20,6 +20,8 @@
 #include "game/presentation/PauseController.h"
 #include "game/team/PlayerPosition.h"
 
+namespace game {
+
 using eng::Prefs;
 
 namespace {
@@ -206,3 +208,5 @@ void ButtonAction::Describe(eng::TypeBuilder<ButtonAction> type) {
         .Field("moreGamesUrl", &ButtonAction::moreGamesUrl)
         .Operation("Click", &ButtonAction::Click);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "game/flow/menus/StoreLinks.h"
 
+namespace game {
+
 enum class Buttons {
     Play = 0,
     MoreGames = 1,
@@ -59,3 +61,5 @@ private:
     // A half-time or full-time dialog is up, so Pause must not open the pause panel.
     bool OtherDialogueActive() const;
 };
+
+}  // namespace game

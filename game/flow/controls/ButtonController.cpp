@@ -3,6 +3,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 
+namespace game {
+
 void ButtonController::Describe(eng::TypeBuilder<ButtonController> type) {
     type.Field("hoverTexture", &ButtonController::hoverTexture).Field("normalTexture", &ButtonController::normalTexture);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class ButtonController : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -12,3 +14,5 @@ public:
     std::string hoverTexture;
     std::string normalTexture;
 };
+
+}  // namespace game

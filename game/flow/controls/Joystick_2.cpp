@@ -11,9 +11,9 @@
 namespace eng::detail {
 // The touch pad's zone is written as [x, y, width, height], through the four-number reader.
 template <>
-struct FieldTraits<ScreenRect> {
+struct FieldTraits<game::ScreenRect> {
     static void Describe(FieldDesc& d) { d.kind = FieldKind::Color; }
-    static void Assign(ScreenRect& out, const FieldValue& v) {
+    static void Assign(game::ScreenRect& out, const FieldValue& v) {
         const Color c = std::get<Color>(v.v);
         out.x = c.r;
         out.y = c.g;
@@ -22,6 +22,8 @@ struct FieldTraits<ScreenRect> {
     }
 };
 }  // namespace eng::detail
+
+namespace game {
 
 std::vector<eng::Ref<Joystick_2>> Joystick_2::joysticks;
 bool Joystick_2::enumeratedJoysticks = false;
@@ -125,3 +127,5 @@ void Joystick_2::Describe(eng::TypeBuilder<Joystick_2> type) {
         .Field("roundThreshold", &Joystick_2::roundThreshold)
         .Field("firstDeltaTime", &Joystick_2::firstDeltaTime);
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/math/Vec3.h"
 #include "game/flow/controls/Boundary.h"
 
+namespace game {
+
 // A screen rectangle in pixels, bottom-left origin like the touches it is tested against. Scene
 // files write it as [x, y, width, height].
 struct ScreenRect : eng::Rect {};
@@ -70,3 +72,5 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 };
+
+}  // namespace game

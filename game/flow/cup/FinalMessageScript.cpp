@@ -5,6 +5,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/SavedKeys.h"
 
+namespace game {
+
 void FinalMessageScript::OnFirstFrame() {
     eng::Prefs::SetInt(keys::HasPendingCup, 0);
     eng::Prefs::Save();
@@ -17,3 +19,5 @@ void FinalMessageScript::Describe(eng::TypeBuilder<FinalMessageScript> type) {
     type.Field("messageText", &FinalMessageScript::messageText)
         .Field("wonOnly", &FinalMessageScript::wonOnly);
 }
+
+}  // namespace game

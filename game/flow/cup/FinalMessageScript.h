@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Interface.h"
 
+namespace game {
+
 class FinalMessageScript : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -18,3 +20,5 @@ public:
 protected:
     void OnFirstFrame() override;
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/flow/art/ScreenArt.h"
 #include "game/flow/selection/TeamSelectionController.h"
 
+namespace game {
+
 namespace {
 constexpr int Groups = 8;
 constexpr int PerGroup = 4;
@@ -34,9 +36,9 @@ T& Element(eng::GameObject& parent, const char* name, eng::Vec2 offset, eng::Vec
 }  // namespace
 
 void GroupsBoard::OnCreated() {
-    const std::vector<std::string> names = teamlists::Names();
-    const std::vector<std::string> flags = teamlists::FlagSprites();
-    const int user = teamlists::Wrap(TeamSelectionController::teamIndex, teamlists::Count());
+    const std::vector<std::string> names = Names();
+    const std::vector<std::string> flags = FlagSprites();
+    const int user = Wrap(TeamSelectionController::teamIndex, Count());
 
     for (int g = 0; g < Groups; ++g) {
         const float cx = (static_cast<float>(g % Columns) - 1.5f) * ColumnStep;
@@ -57,9 +59,9 @@ void GroupsBoard::OnCreated() {
             const int team = g * PerGroup + k;
             const float y = cy - 42 + static_cast<float>(k) * LineStep;
             auto& flag = Element<eng::UIImage>(panel.Owner(), "Flag", {cx - 104, y}, {54, 36}, 2);
-            flag.sprite = teamlists::At(flags, team);
+            flag.sprite = At(flags, team);
             auto& name = Element<eng::UIText>(panel.Owner(), "Name", {cx + 30, y}, {200, 40}, 2);
-            name.text = teamlists::At(names, team);
+            name.text = At(names, team);
             name.fontSize = 24;
             name.align = eng::TextAlign::MiddleLeft;
             if (team == user) {
@@ -73,3 +75,5 @@ void GroupsBoard::OnCreated() {
 void GroupsBoard::Describe(eng::TypeBuilder<GroupsBoard> type) {
     type.Field("highlightColor", &GroupsBoard::highlightColor);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vec3.h"
 
+namespace game {
+
 class GroupsBoard : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -15,3 +17,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/core/GameManager.h"
 #include "game/flow/FlowScenes.h"
 
+namespace game {
+
 eng::Ref<GroupsSceneHandler> GroupsSceneHandler::Instance;
 
 void GroupsSceneHandler::OnCreated() { Instance = this; }
@@ -22,3 +24,5 @@ void GroupsSceneHandler::Describe(eng::TypeBuilder<GroupsSceneHandler> type) {
     type.Operation("BackBtnClick", &GroupsSceneHandler::BackBtnClick)
         .Operation("NextBtnClick", &GroupsSceneHandler::NextBtnClick);
 }
+
+}  // namespace game

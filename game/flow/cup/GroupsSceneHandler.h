@@ -3,6 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class GroupsSceneHandler : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -17,3 +19,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace game

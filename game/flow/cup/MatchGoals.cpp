@@ -8,6 +8,8 @@
 #include "engine/ui/Interface.h"
 #include "game/core/SavedKeys.h"
 
+namespace game {
+
 namespace {
 std::string TwoDigits(int goals) { return (goals < 10 ? "0" : "") + std::to_string(goals); }
 }  // namespace
@@ -32,3 +34,5 @@ void MatchGoals::OnFrame() {
 void MatchGoals::Describe(eng::TypeBuilder<MatchGoals> type) {
     type.Field("matchnumber", &MatchGoals::matchnumber);
 }
+
+}  // namespace game

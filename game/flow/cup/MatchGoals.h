@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class MatchGoals : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -19,3 +21,5 @@ public:
 protected:
     void OnFrame() override;
 };
+
+}  // namespace game

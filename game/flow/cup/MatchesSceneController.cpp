@@ -15,6 +15,8 @@
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/flow/selection/TeamSelectionController2.h"
 
+namespace game {
+
 using eng::Prefs;
 
 namespace {
@@ -47,7 +49,7 @@ int MatchesSceneController::CurrentMatchIndex() const {
 }
 
 void MatchesSceneController::DrawCup(int userTeam) {
-    const int u = teamlists::Wrap(userTeam, CupTeams);
+    const int u = Wrap(userTeam, CupTeams);
     const int group = u / GroupSize;
     teamGroup = std::string(1, static_cast<char>('A' + group));
     for (int n = 1; n <= keys::CupMatches; ++n) TeamIndexOf(n) = -1;
@@ -82,7 +84,7 @@ void MatchesSceneController::DrawCup(int userTeam) {
 }
 
 void MatchesSceneController::OnFirstFrame() {
-    teamlists::FillIfEmpty(FlagImgs, teamlists::FlagSprites());
+    FillIfEmpty(FlagImgs, FlagSprites());
 
     // 1-3. Restore the cup in progress, or draw and save a new one. The kick-off button flushes.
     if (HasPendingCup()) {
@@ -90,7 +92,7 @@ void MatchesSceneController::OnFirstFrame() {
     } else {
         const int u = TeamSelectionController::teamIndex;
         DrawCup(u);
-        SaveNewCup(teamlists::Wrap(u, CupTeams));
+        SaveNewCup(Wrap(u, CupTeams));
     }
     // 4-6.
     ReadCup();
@@ -124,7 +126,7 @@ void MatchesSceneController::ShowFlags() {
         if (n > keys::LastGroupMatch && matchNumber <= n - 1) continue;
         eng::GameObject* flag = (this->*FlagFields[static_cast<size_t>(n - 1)]).Get();
         if (!flag) continue;
-        if (auto* image = flag->GetComponent<eng::UIImage>()) image->sprite = teamlists::At(FlagImgs, TeamIndexOf(n));
+        if (auto* image = flag->GetComponent<eng::UIImage>()) image->sprite = At(FlagImgs, TeamIndexOf(n));
     }
 }
 
@@ -142,11 +144,11 @@ void MatchesSceneController::HandOverNextMatch() {
     if (TeamSelectionController* user = TeamSelectionController::Instance.Get()) {
         user->SetPlayerFlagNTeam();
     } else {
-        const int u = teamlists::Wrap(TeamSelectionController::teamIndex, teamlists::Count());
-        manager.playerTeamFlag = {teamlists::At(teamlists::FlagTextures(), u)};
-        manager.PlayerTeamFlagSprite = {teamlists::At(teamlists::FlagSprites(), u)};
-        manager.playerTeamTexture = {teamlists::At(teamlists::KitTextures(), u)};
-        manager.playerTeamHDTexture = {teamlists::At(teamlists::HDKitTextures(), u)};
+        const int u = Wrap(TeamSelectionController::teamIndex, Count());
+        manager.playerTeamFlag = {At(FlagTextures(), u)};
+        manager.PlayerTeamFlagSprite = {At(FlagSprites(), u)};
+        manager.playerTeamTexture = {At(KitTextures(), u)};
+        manager.playerTeamHDTexture = {At(HDKitTextures(), u)};
     }
 }
 
@@ -171,3 +173,5 @@ void MatchesSceneController::Describe(eng::TypeBuilder<MatchesSceneController> t
         .Operation("BackBtnClick", &MatchesSceneController::BackBtnClick)
         .Operation("NextBtnClick", &MatchesSceneController::NextBtnClick);
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class MatchesSceneController : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -55,3 +57,5 @@ private:
     void ShowFlags();
     void HandOverNextMatch();
 };
+
+}  // namespace game

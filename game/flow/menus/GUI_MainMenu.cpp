@@ -6,6 +6,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/presentation/AudioManager.h"
 
+namespace game {
+
 void GUI_MainMenu::OnFirstFrame() { AudioManager::PlayBackgroundMusic(); }
 
 void GUI_MainMenu::OnFrame() {
@@ -20,3 +22,5 @@ void GUI_MainMenu::OnFrame() {
 void GUI_MainMenu::Describe(eng::TypeBuilder<GUI_MainMenu> type) {
     type.Field("quitDialog", &GUI_MainMenu::quitDialog);
 }
+
+}  // namespace game

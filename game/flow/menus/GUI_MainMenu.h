@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+namespace game {
+
 class GUI_MainMenu : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -14,3 +16,5 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
 };
+
+}  // namespace game

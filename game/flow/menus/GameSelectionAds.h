@@ -3,4 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class GameSelectionAds : public eng::Behaviour {};
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/services/AdController.h"
 #include "game/team/PlayerPosition.h"
 
+namespace game {
+
 eng::Ref<GameSelectionHandler> GameSelectionHandler::Instance;
 bool GameSelectionHandler::isTournamentUnlocked = false;
 
@@ -75,3 +77,5 @@ void GameSelectionHandler::Describe(eng::TypeBuilder<GameSelectionHandler> type)
         .Operation("BackClick", &GameSelectionHandler::BackClick)
         .Operation("OnRewardVideoSuccess", &GameSelectionHandler::OnRewardVideoSuccess);
 }
+
+}  // namespace game

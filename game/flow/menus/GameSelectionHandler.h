@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Interface.h"
 
+namespace game {
+
 class GameSelectionHandler : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -33,3 +35,5 @@ protected:
     void OnCreated() override;
     void OnFirstFrame() override;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/presentation/AudioManager.h"
 #include "game/services/AdController.h"
 
+namespace game {
+
 eng::Ref<MenuPageHandler> MenuPageHandler::Instance;
 
 namespace {
@@ -103,3 +105,5 @@ void MenuPageHandler::Describe(eng::TypeBuilder<MenuPageHandler> type) {
         .Operation("MusicCick", &MenuPageHandler::MusicCick)
         .Operation("SFXClick", &MenuPageHandler::SFXClick);
 }
+
+}  // namespace game

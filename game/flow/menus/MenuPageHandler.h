@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "game/flow/menus/StoreLinks.h"
 
+namespace game {
+
 class MenuPageHandler : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -44,3 +46,5 @@ private:
     void ShowMusicSwitch();
     void ShowSFXSwitch();
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/flow/menus/StoreLinks.h"
 
+namespace game {
+
 eng::Ref<RateManager> RateManager::instance;
 
 void RateManager::OnCreated() { instance = this; }
@@ -15,3 +17,5 @@ void RateManager::Describe(eng::TypeBuilder<RateManager> type) {
         .Field("iOSAppStoreUrl", &RateManager::iOSAppStoreUrl)
         .Operation("rateGame", &RateManager::rateGame);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "game/flow/menus/StoreLinks.h"
 
+namespace game {
+
 class RateManager : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -22,3 +24,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace game

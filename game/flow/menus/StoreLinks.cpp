@@ -4,6 +4,8 @@
 #include "engine/platform/App.h"
 #include "engine/ui/Interface.h"
 
+namespace game {
+
 namespace links {
 
 void OpenStorePage(const std::string& url) {
@@ -11,3 +13,5 @@ void OpenStorePage(const std::string& url) {
 }
 
 }  // namespace links
+
+}  // namespace game

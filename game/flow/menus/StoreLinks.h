@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace game {
+
 namespace links {
 // The game's own page, where a player rates it.
 inline constexpr const char* AppStorePage = "https://kickabout.example/store/app";
@@ -16,3 +18,5 @@ inline constexpr const char* CouldNotOpen = "Could not open the store page on th
 // Opens a store page in the system's browser; when that fails, the player is told so on screen.
 void OpenStorePage(const std::string& url);
 }  // namespace links
+
+}  // namespace game

@@ -15,12 +15,14 @@
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/flow/selection/TeamSelectionController2.h"
 
+namespace game {
+
 eng::Ref<FirstTeamSelectionHandler> FirstTeamSelectionHandler::Instance;
 
 void FirstTeamSelectionHandler::OnCreated() { Instance = this; }
 
 void FirstTeamSelectionHandler::GetRandomOpponentTeam() {
-    const int count = teamlists::Count();
+    const int count = Count();
     // With a single team there is nobody else to draw.
     if (count < 2) return;
     do {
@@ -38,16 +40,16 @@ void FirstTeamSelectionHandler::NextClick() {
 
         // The opponent's art comes from the user-side lists: this screen has no opponent side.
         if (const TeamSelectionController* lists = TeamSelectionController::Instance.Get()) {
-            manager.opponentTeamFlag = {teamlists::At(lists->teams, opponent)};
-            manager.OpponentTeamFlagSprite = {teamlists::At(lists->teamImgs, opponent)};
-            manager.opponentTeamTexture = {teamlists::At(lists->textures, opponent)};
-            manager.opponentTeamHDTexture = {teamlists::At(lists->HDTextures, opponent)};
+            manager.opponentTeamFlag = {At(lists->teams, opponent)};
+            manager.OpponentTeamFlagSprite = {At(lists->teamImgs, opponent)};
+            manager.opponentTeamTexture = {At(lists->textures, opponent)};
+            manager.opponentTeamHDTexture = {At(lists->HDTextures, opponent)};
         }
         if (SecondTeamSelectionHandler* second = SecondTeamSelectionHandler::Instance.Get()) {
             second->SetPlayerTexture();
         } else {
-            kits::SetMainTexture(Team2Material, manager.opponentTeamTexture);
-            kits::SetMainTexture(Team2HDMaterial, manager.opponentTeamHDTexture);
+            SetMainTexture(Team2Material, manager.opponentTeamTexture);
+            SetMainTexture(Team2HDMaterial, manager.opponentTeamHDTexture);
         }
         // No later screen names a drawn opponent, so it is named here, or the kick-off screen
         // would show whoever was named last.
@@ -66,3 +68,5 @@ void FirstTeamSelectionHandler::Describe(eng::TypeBuilder<FirstTeamSelectionHand
     type.Field("Team1Material", &FirstTeamSelectionHandler::Team1Material)
         .Field("Team1HDMaterial", &FirstTeamSelectionHandler::Team1HDMaterial);
 }
+
+}  // namespace game

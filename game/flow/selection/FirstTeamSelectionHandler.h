@@ -6,6 +6,8 @@
 
 #include "game/flow/selection/TeamScreenHandler.h"
 
+namespace game {
+
 class FirstTeamSelectionHandler : public TeamScreenHandler {
 public:
     // Its scene fields and operations, by the names scene files use: the shared ones and its own.
@@ -14,8 +16,8 @@ public:
     static eng::Ref<FirstTeamSelectionHandler> Instance;
 
     // The user's shared kit materials by name.
-    std::string Team1Material = kits::Team1;
-    std::string Team1HDMaterial = kits::Team1HD;
+    std::string Team1Material = Team1;
+    std::string Team1HDMaterial = Team1HD;
 
     FirstTeamSelectionHandler() : TeamScreenHandler(Side::User) {}
 
@@ -28,3 +30,5 @@ protected:
     KitMaterialNames SideMaterials() const override { return {Team1Material, Team1HDMaterial}; }
     void OnCreated() override;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/flow/cup/MatchesSceneController.h"
 #include "game/services/AdController.h"
 
+namespace game {
+
 void KickOffController::OnFirstFrame() {
     const GameManager& manager = GameManager::SharedObject();
     // A side without a flag yet (the screen opened directly) keeps the scene's picture.
@@ -16,10 +18,10 @@ void KickOffController::OnFirstFrame() {
     if (eng::UIImage* flag = Team2FlagImg.Get(); flag && manager.OpponentTeamFlagSprite) flag->sprite = manager.OpponentTeamFlagSprite.name;
     if (eng::UIText* name = Team1NameTxt.Get()) name->text = manager.playerTeamName;
     if (eng::UIText* name = Team2NameTxt.Get()) name->text = manager.opponentTeamName;
-    kits::SetMainTexture(Team1Material, manager.playerTeamTexture);
-    kits::SetMainTexture(Team2Material, manager.opponentTeamTexture);
-    kits::SetMainTexture(Team1HDMaterial, manager.playerTeamHDTexture);
-    kits::SetMainTexture(Team2HDMaterial, manager.opponentTeamHDTexture);
+    SetMainTexture(Team1Material, manager.playerTeamTexture);
+    SetMainTexture(Team2Material, manager.opponentTeamTexture);
+    SetMainTexture(Team1HDMaterial, manager.playerTeamHDTexture);
+    SetMainTexture(Team2HDMaterial, manager.opponentTeamHDTexture);
 
     CallLater("ShowAd", AdDelay, [] {
         if (AdController* ads = AdController::instance.Get()) ads->ShowInterstitialAd();
@@ -62,3 +64,5 @@ void KickOffController::Describe(eng::TypeBuilder<KickOffController> type) {
         .Operation("BackClick", &KickOffController::BackClick)
         .Operation("KickOffClick", &KickOffController::KickOffClick);
 }
+
+}  // namespace game

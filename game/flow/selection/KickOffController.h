@@ -9,6 +9,8 @@
 #include "engine/ui/Interface.h"
 #include "game/flow/art/KitMaterials.h"
 
+namespace game {
+
 class KickOffController : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -21,10 +23,10 @@ public:
     // Seconds after the screen opens at which it asks for an interstitial.
     static constexpr float AdDelay = 0.5f;
 
-    std::string Team1Material = kits::Team1;
-    std::string Team2Material = kits::Team2;
-    std::string Team1HDMaterial = kits::Team1HD;
-    std::string Team2HDMaterial = kits::Team2HD;
+    std::string Team1Material = Team1;
+    std::string Team2Material = Team2;
+    std::string Team1HDMaterial = Team1HD;
+    std::string Team2HDMaterial = Team2HD;
     eng::Ref<eng::UIImage> Team1FlagImg;
     eng::Ref<eng::UIImage> Team2FlagImg;
     eng::Ref<eng::UIText> Team1NameTxt;
@@ -43,3 +45,5 @@ protected:
 private:
     eng::Sequence StartGame();
 };
+
+}  // namespace game

@@ -3,4 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class KickofSceneAds : public eng::Behaviour {};
+
+}  // namespace game

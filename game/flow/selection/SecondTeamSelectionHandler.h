@@ -3,6 +3,8 @@
 
 #include "game/flow/selection/TeamScreenHandler.h"
 
+namespace game {
+
 class SecondTeamSelectionHandler : public TeamScreenHandler {
 public:
     // Process-wide: the handler last created. The quick match dresses the opponent through it
@@ -17,3 +19,5 @@ protected:
     KitMaterialNames SideMaterials() const override { return {Team2Material, Team2HDMaterial}; }
     void OnCreated() override;
 };
+
+}  // namespace game

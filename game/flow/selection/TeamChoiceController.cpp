@@ -7,6 +7,8 @@
 #include "game/core/GameManager.h"
 #include "game/flow/TeamLists.h"
 
+namespace game {
+
 namespace {
 
 // Where a side's art goes in the shared match state.
@@ -27,23 +29,23 @@ constexpr SideArt ComputerArt{&GameManager::opponentTeamFlag, &GameManager::Oppo
 TeamChoiceController::TeamChoiceController(Side side, int& teamIndex) : side_(side), teamIndex_(&teamIndex) {}
 
 void TeamChoiceController::OnCreated() {
-    teamlists::FillIfEmpty(teams, teamlists::FlagTextures());
-    teamlists::FillIfEmpty(textures, teamlists::KitTextures());
-    teamlists::FillIfEmpty(HDTextures, teamlists::HDKitTextures());
-    teamlists::FillIfEmpty(teamImgs, teamlists::FlagSprites());
+    FillIfEmpty(teams, FlagTextures());
+    FillIfEmpty(textures, KitTextures());
+    FillIfEmpty(HDTextures, HDKitTextures());
+    FillIfEmpty(teamImgs, FlagSprites());
 }
 
 void TeamChoiceController::SetPlayerFlagNTeam() {
     int& teamIndex = *teamIndex_;
-    teamIndex = teamlists::Wrap(teamIndex, static_cast<int>(teamImgs.size()));
-    if (auto* image = GetComponent<eng::UIImage>()) image->sprite = teamlists::At(teamImgs, teamIndex);
+    teamIndex = Wrap(teamIndex, static_cast<int>(teamImgs.size()));
+    if (auto* image = GetComponent<eng::UIImage>()) image->sprite = At(teamImgs, teamIndex);
 
     const SideArt& art = side_ == Side::User ? UserArt : ComputerArt;
     GameManager& manager = GameManager::SharedObject();
-    manager.*art.flag = {teamlists::At(teams, teamIndex)};
-    manager.*art.flagSprite = {teamlists::At(teamImgs, teamIndex)};
-    manager.*art.kit = {teamlists::At(textures, teamIndex)};
-    manager.*art.hdKit = {teamlists::At(HDTextures, teamIndex)};
+    manager.*art.flag = {At(teams, teamIndex)};
+    manager.*art.flagSprite = {At(teamImgs, teamIndex)};
+    manager.*art.kit = {At(textures, teamIndex)};
+    manager.*art.hdKit = {At(HDTextures, teamIndex)};
 }
 
 void TeamChoiceController::Describe(eng::TypeBuilder<TeamChoiceController> type) {
@@ -52,3 +54,5 @@ void TeamChoiceController::Describe(eng::TypeBuilder<TeamChoiceController> type)
         .Field("HDTextures", &TeamChoiceController::HDTextures)
         .Field("teamImgs", &TeamChoiceController::teamImgs);
 }
+
+}  // namespace game

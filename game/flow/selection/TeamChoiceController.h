@@ -9,6 +9,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class TeamChoiceController : public eng::Behaviour {
 public:
     // The scene fields both sides share.
@@ -36,3 +38,5 @@ private:
     Side side_;
     int* teamIndex_;
 };
+
+}  // namespace game

@@ -14,7 +14,9 @@
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/flow/selection/TeamSelectionController2.h"
 
-void TeamNameController::OnCreated() { teamlists::FillIfEmpty(TeamNames, teamlists::Names()); }
+namespace game {
+
+void TeamNameController::OnCreated() { FillIfEmpty(TeamNames, Names()); }
 
 std::string TeamNameController::ShortName(const std::string& name) {
     std::string shortName = name.substr(0, 3);
@@ -26,9 +28,9 @@ std::string TeamNameController::NameOf(int index) {
     eng::Engine* engine = eng::Engine::CurrentOrNull();
     if (engine) {
         for (TeamNameController* label : engine->GetWorld().FindAllComponents<TeamNameController>())
-            if (!label->TeamNames.empty()) return teamlists::At(label->TeamNames, index);
+            if (!label->TeamNames.empty()) return At(label->TeamNames, index);
     }
-    return teamlists::At(teamlists::Names(), index);
+    return At(Names(), index);
 }
 
 void TeamNameController::OnFrame() {
@@ -38,15 +40,15 @@ void TeamNameController::OnFrame() {
 
     int i = 0;
     auto setPlayer = [&] {
-        i = teamlists::Wrap(TeamSelectionController::teamIndex, count);
-        manager.playerTeamName = teamlists::At(TeamNames, i);
+        i = Wrap(TeamSelectionController::teamIndex, count);
+        manager.playerTeamName = At(TeamNames, i);
         manager.playerTeamShortName = ShortName(manager.playerTeamName);
     };
     if (scene == scenes::FirstTeamSelection) {
         setPlayer();
     } else if (scene == scenes::SecondTeamSelection || scene == scenes::MatchesScene) {
-        const int opponent = teamlists::Wrap(TeamSelectionController2::teamIndex, count);
-        manager.opponentTeamName = teamlists::At(TeamNames, opponent);
+        const int opponent = Wrap(TeamSelectionController2::teamIndex, count);
+        manager.opponentTeamName = At(TeamNames, opponent);
         manager.opponentTeamShortName = ShortName(manager.opponentTeamName);
         setPlayer();
         // The label shows the opponent on these screens; the user's name was only refreshed.
@@ -54,7 +56,7 @@ void TeamNameController::OnFrame() {
     }
 
     if (count == 0) return;
-    const std::string& shown = TeamNames[static_cast<size_t>(teamlists::Wrap(i, count))];
+    const std::string& shown = TeamNames[static_cast<size_t>(Wrap(i, count))];
     if (auto* text = GetComponent<eng::UIText>()) text->text = shown;
     else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = shown;
 }
@@ -62,3 +64,5 @@ void TeamNameController::OnFrame() {
 void TeamNameController::Describe(eng::TypeBuilder<TeamNameController> type) {
     type.Field("TeamNames", &TeamNameController::TeamNames);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class TeamNameController : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -25,3 +27,5 @@ protected:
     void OnCreated() override;
     void OnFrame() override;
 };
+
+}  // namespace game

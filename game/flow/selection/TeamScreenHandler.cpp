@@ -8,6 +8,8 @@
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/flow/selection/TeamSelectionController2.h"
 
+namespace game {
+
 // What a side's screen browses and dresses.
 struct TeamScreenHandler::SideRules {
     // The side's process-wide team index.
@@ -41,8 +43,8 @@ void TeamScreenHandler::SetPlayerTexture() {
     const SideRules& rules = Rules();
     const GameManager& manager = GameManager::SharedObject();
     const KitMaterialNames materials = SideMaterials();
-    kits::SetMainTexture(materials.normal, manager.*rules.kit);
-    kits::SetMainTexture(materials.hd, manager.*rules.hdKit);
+    SetMainTexture(materials.normal, manager.*rules.kit);
+    SetMainTexture(materials.hd, manager.*rules.hdKit);
 }
 
 void TeamScreenHandler::NextTeamClick() {
@@ -65,3 +67,5 @@ void TeamScreenHandler::Describe(eng::TypeBuilder<TeamScreenHandler> type) {
         .Operation("NextClick", &TeamScreenHandler::NextClick)
         .Operation("BackClick", &TeamScreenHandler::BackClick);
 }
+
+}  // namespace game

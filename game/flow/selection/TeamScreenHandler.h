@@ -8,6 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "game/flow/art/KitMaterials.h"
 
+namespace game {
+
 class TeamChoiceController;
 
 class TeamScreenHandler : public eng::Behaviour {
@@ -17,8 +19,8 @@ public:
 
     // The computer's shared kit materials by name (the user's screen dresses them for a quick
     // match's drawn opponent when no opponent screen is about).
-    std::string Team2Material = kits::Team2;
-    std::string Team2HDMaterial = kits::Team2HD;
+    std::string Team2Material = Team2;
+    std::string Team2HDMaterial = Team2HD;
 
     // The side's kit textures from the shared match state into the side's pair of materials.
     void SetPlayerTexture();
@@ -51,3 +53,5 @@ private:
 
     Side side_;
 };
+
+}  // namespace game

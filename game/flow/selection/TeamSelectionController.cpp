@@ -1,6 +1,8 @@
 // The user's team choice.
 #include "game/flow/selection/TeamSelectionController.h"
 
+namespace game {
+
 int TeamSelectionController::teamIndex = 0;
 eng::Ref<TeamSelectionController> TeamSelectionController::Instance;
 
@@ -8,3 +10,5 @@ void TeamSelectionController::OnCreated() {
     Instance = this;
     TeamChoiceController::OnCreated();
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "game/flow/selection/TeamChoiceController.h"
 
+namespace game {
+
 class TeamSelectionController : public TeamChoiceController {
 public:
     // Process-wide: the user's team, 0..31. A screen opened again in the same run shows it.
@@ -16,3 +18,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace game

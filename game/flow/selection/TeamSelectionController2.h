@@ -4,6 +4,8 @@
 
 #include "game/flow/selection/TeamChoiceController.h"
 
+namespace game {
+
 class TeamSelectionController2 : public TeamChoiceController {
 public:
     // Process-wide: the opponent's team, 0..31.
@@ -16,3 +18,5 @@ public:
 protected:
     void OnCreated() override;
 };
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "game/presentation/art/MeshKit.h"
 #include "game/presentation/art/StadiumLayout.h"
 
+namespace game {
+
 namespace {
 
 struct ClipStyle {
@@ -129,3 +131,5 @@ void CrowdStand::Describe(eng::TypeBuilder<CrowdStand> type) {
         .Field("seed", &CrowdStand::seed)
         .Field("clip", &CrowdStand::clip);
 }
+
+}  // namespace game

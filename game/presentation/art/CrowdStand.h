@@ -13,6 +13,8 @@ namespace eng {
 class InstancedMesh;
 }
 
+namespace game {
+
 class CrowdStand : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -48,3 +50,5 @@ private:
     // The motion eases from one clip's style to the next rather than jumping.
     float motion_ = 0.08f;
 };
+
+}  // namespace game

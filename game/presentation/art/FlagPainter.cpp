@@ -10,6 +10,8 @@
 
 #include "game/presentation/art/MeshKit.h"
 
+namespace game {
+
 namespace art {
 
 using eng::Color;
@@ -289,3 +291,5 @@ eng::Image FramedFlag(const eng::Image& flag) {
 }
 
 }  // namespace art
+
+}  // namespace game

@@ -30,6 +30,8 @@
 
 #include "engine/render/Texture.h"
 
+namespace game {
+
 namespace art {
 
 // Paints `description` into a width x height image. An unknown keyword or a bad value stops
@@ -40,3 +42,5 @@ eng::Image PaintFlag(std::string_view description, int width, int height, std::s
 eng::Image FramedFlag(const eng::Image& flag);
 
 }  // namespace art
+
+}  // namespace game

@@ -10,6 +10,7 @@
 #include "game/presentation/art/NetMesh.h"
 #include "game/presentation/art/StadiumArt.h"
 
+
 namespace game {
 
 using eng::Register;

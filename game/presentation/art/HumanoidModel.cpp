@@ -14,6 +14,8 @@
 #include "game/core/Tags.h"
 #include "game/presentation/art/KitLayout.h"
 
+namespace game {
+
 using art::FaceStyle;
 using art::HumanoidPose;
 using art::KitCell;
@@ -292,3 +294,5 @@ void HumanoidModel::Describe(eng::TypeBuilder<HumanoidModel> type) {
         .Field("highDetail", &HumanoidModel::highDetail)
         .Field("skinTone", &HumanoidModel::skinTone);
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "game/presentation/art/HumanoidPose.h"
 
+namespace game {
+
 enum class HumanoidPart { Hips, Torso, UpperArmLeft, LowerArmLeft, UpperArmRight, LowerArmRight, ThighLeft, ShinLeft,
                           ThighRight, ShinRight };
 
@@ -65,3 +67,5 @@ private:
     int builtTeam_ = 0;
     bool builtHighDetail_ = false;
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace game {
+
 namespace art {
 
 using eng::Vec3;
@@ -569,3 +571,5 @@ HumanoidPose PoseForClip(std::string_view clip, float t) {
 }
 
 }  // namespace art
+
+}  // namespace game

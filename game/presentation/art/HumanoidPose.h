@@ -8,6 +8,8 @@
 
 #include "engine/math/Vec3.h"
 
+namespace game {
+
 namespace art {
 
 enum Side { SideLeft = 0, SideRight = 1 };
@@ -49,3 +51,5 @@ bool HasClipPose(std::string_view clip);
 const std::vector<std::string>& PosedClipNames();
 
 }  // namespace art
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "game/presentation/art/MeshKit.h"
 
+namespace game {
+
 namespace art {
 
 enum class KitCell { ShirtFront, ShirtBack, Sleeve, ShirtSide, Shorts, Socks, Gloves, Trim, Boots, White };
@@ -46,3 +48,5 @@ constexpr UvRect SubRows(UvRect r, float top, float bottom) {
 }
 
 }  // namespace art
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/presentation/art/KitLayout.h"
 #include "game/presentation/art/PixelFont.h"
 
+namespace game {
+
 namespace art {
 
 using eng::Color;
@@ -150,3 +152,5 @@ eng::Image PaintKit(const KitColours& kit, bool highDetail, int number) {
 }
 
 }  // namespace art
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/render/Texture.h"
 
+namespace game {
+
 namespace art {
 
 enum class ShirtPattern { Solid, VerticalStripes, Hoops, Sash, Halves, ChestBand, Checks };
@@ -31,3 +33,5 @@ struct KitColours {
 eng::Image PaintKit(const KitColours& kit, bool highDetail, int number = 10);
 
 }  // namespace art
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/presentation/Teams.h"
 #include "game/presentation/art/HumanoidModel.h"
 
+namespace game {
+
 void MatchDresser::ApplyDefaultKits() {
     const GameManager& gm = GameManager::SharedObject();
     auto set = [](const char* material, const eng::TextureRef& chosen, const std::string& fallback) {
@@ -54,3 +56,5 @@ void MatchDresser::OnCreated() {
         }
     }
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class MatchDresser : public eng::Behaviour {
 public:
     // How many bodies the last dressing gave out (keepers dress themselves and are not counted).
@@ -20,3 +22,5 @@ protected:
     // and the bodies and Animations are in place before the players' own hooks look for them.
     void OnCreated() override;
 };
+
+}  // namespace game

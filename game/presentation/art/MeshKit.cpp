@@ -8,6 +8,8 @@
 #include <tuple>
 #include <utility>
 
+namespace game {
+
 namespace art {
 
 using eng::Color;
@@ -182,3 +184,5 @@ Color Hex(const char* text) {
 }
 
 }  // namespace art
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/render/Mesh.h"
 
+namespace game {
+
 namespace art {
 
 // A rectangle of a texture in uv units (v = 0 is the image's top row).
@@ -75,3 +77,5 @@ eng::Color Scale(const eng::Color& c, float k);
 eng::Color Hex(const char* text);
 
 }  // namespace art
+
+}  // namespace game

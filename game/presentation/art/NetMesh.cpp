@@ -8,6 +8,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/presentation/art/StadiumArt.h"
 
+namespace game {
+
 void NetMesh::OnCreated() {
     eng::GameObject& self = Owner();
     auto* filter = self.GetComponent<eng::MeshFilter>();
@@ -25,3 +27,5 @@ void NetMesh::Describe(eng::TypeBuilder<NetMesh> type) {
         .Field("height", &NetMesh::height)
         .Field("cell", &NetMesh::cell);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace game {
+
 class NetMesh : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
@@ -21,3 +23,5 @@ protected:
     // unless it already has them.
     void OnCreated() override;
 };
+
+}  // namespace game

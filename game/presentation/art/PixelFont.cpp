@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+namespace game {
+
 namespace art {
 
 namespace {
@@ -89,3 +91,5 @@ void DrawTextCentred(eng::Image& image, int cx, int cy, int scale, std::string_v
 }
 
 }  // namespace art
+
+}  // namespace game

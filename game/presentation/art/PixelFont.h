@@ -6,6 +6,8 @@
 
 #include "engine/render/Texture.h"
 
+namespace game {
+
 namespace art {
 
 inline constexpr int GlyphWidth = 5;
@@ -20,3 +22,5 @@ void DrawText(eng::Image& image, int x, int y, int scale, std::string_view text,
 void DrawTextCentred(eng::Image& image, int cx, int cy, int scale, std::string_view text, const eng::Color& color);
 
 }  // namespace art
+
+}  // namespace game

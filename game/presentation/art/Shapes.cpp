@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+namespace game {
+
 namespace art {
 
 using eng::Color;
@@ -111,3 +113,5 @@ void Frame(Image& image, float x0, float y0, float x1, float y1, float w, Color 
 }
 
 }  // namespace art
+
+}  // namespace game

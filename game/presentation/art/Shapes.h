@@ -9,6 +9,8 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/Texture.h"
 
+namespace game {
+
 namespace art {
 
 // Its inside test in pixel coordinates (x right, y down) and the box that holds it, so a fill
@@ -40,3 +42,5 @@ Shape Moved(const Shape& shape, float dx, float dy);
 void Frame(eng::Image& image, float x0, float y0, float x1, float y1, float w, eng::Color c);
 
 }  // namespace art
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "game/presentation/art/MeshKit.h"
 #include "game/presentation/art/PixelFont.h"
 
+namespace game {
+
 namespace art {
 
 using eng::Color;
@@ -646,3 +648,5 @@ void RegisterStadiumArt() {
 }
 
 }  // namespace art
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/render/Mesh.h"
 #include "game/presentation/art/StadiumLayout.h"
 
+namespace game {
+
 namespace art {
 
 // Adds every stadium mesh, texture and material to the process-wide libraries (replacing any of
@@ -21,3 +23,5 @@ eng::Mesh BuildStandStructure(const stadium::StandShape& shape);
 eng::Mesh BuildNetMesh(float depth, float halfWidth, float height, float cell);
 
 }  // namespace art
+
+}  // namespace game

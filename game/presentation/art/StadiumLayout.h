@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace game {
+
 namespace stadium {
 
 // The field of play: goal lines at x = +-HalfLength, touchlines at z = +-HalfWidth.
@@ -46,3 +48,5 @@ constexpr float StandDepth(const StandShape& s) { return static_cast<float>(s.ro
 constexpr float StandTop(const StandShape& s) { return StandRowHeight(s, s.rows); }
 
 }  // namespace stadium
+
+}  // namespace game

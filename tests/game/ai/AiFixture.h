@@ -21,6 +21,8 @@
 #include "game/core/GameManager.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace aitest {
 
 enum class Role { Striker, Midfielder, Defender };

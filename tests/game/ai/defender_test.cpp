@@ -11,6 +11,8 @@
 #include "support/CaseName.h"
 #include "tests/game/ai/AiFixture.h"
 
+using namespace game;
+
 using aitest::Pitch;
 using aitest::PitchSetup;
 using aitest::Role;

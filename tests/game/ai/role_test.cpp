@@ -10,6 +10,8 @@
 #include "game/ai/AiRole.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 TEST(AiRoleDescription, EveryRoleNameSetsFieldsOnItsOwnComponent) {
     test::Harness h;
     eng::GameObject& goal = h.World().CreateObject("UserGoal");

@@ -7,6 +7,8 @@
 #include "game/core/GameManager.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 struct BallScene {

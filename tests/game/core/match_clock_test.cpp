@@ -9,6 +9,8 @@
 #include "game/team/Player.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 struct HalfScene {

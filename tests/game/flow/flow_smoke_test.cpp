@@ -9,6 +9,8 @@
 #include "game/flow/menus/GameSelectionHandler.h"
 #include "FlowFixture.h"
 
+using namespace game;
+
 namespace {
 
 using flowtest::Flow;

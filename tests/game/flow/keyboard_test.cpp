@@ -9,6 +9,8 @@
 #include "game/flow/selection/TeamSelectionController2.h"
 #include "FlowFixture.h"
 
+using namespace game;
+
 namespace {
 
 using flowtest::Flow;

@@ -15,6 +15,8 @@
 #include "game/team/PlayerPosition.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 struct BackCase {

@@ -22,6 +22,8 @@
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/presentation/HudArt.h"
 
+using namespace game;
+
 namespace {
 
 using flowtest::Flow;
@@ -182,7 +184,7 @@ bool Under(const eng::GameObject& o, const eng::GameObject* root) {
 // Pictures that are only backings: the screens' backgrounds, panels and plain shades. Buttons
 // are counted by their press target, so their faces need not be.
 bool IsBacking(const eng::UIImage& image) {
-    static const std::string backings[] = {art::Background, art::Panel, art::WidePanel, art::Button, hud::ScoreBar, hud::TimeTab};
+    static const std::string backings[] = {art::Background, art::Panel, art::WidePanel, art::Button, ScoreBar, TimeTab};
     if (image.sprite.empty()) return true;
     for (const std::string& b : backings)
         if (image.sprite == b) return true;

@@ -32,6 +32,8 @@
 #include "game/presentation/art/GameArt.h"
 #include "tools/autopilot/Autopilot.h"
 
+using namespace game;
+
 namespace {
 
 int failures = 0;

@@ -15,6 +15,8 @@
 #include "game/core/InitGame.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace test {
 
 struct MatchScreen {

@@ -8,6 +8,8 @@
 #include "game/presentation/SFXButton.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 // An AudioManager with a source per sound, built in code.

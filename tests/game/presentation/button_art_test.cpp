@@ -15,11 +15,12 @@
 #include "game/restarts/RestartLineup.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using eng::Color;
 using eng::Image;
-using hud::ButtonIcon;
 
 struct ButtonCase {
     const char* name;
@@ -30,10 +31,10 @@ struct ButtonCase {
 void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 const ButtonCase Buttons[] = {
-    {"Pass", ButtonIcon::Pass, hud::PassButton, "GameGUI/PassBtn"},
-    {"Sprint", ButtonIcon::Sprint, hud::SprintButton, "GameGUI/SprintBtn"},
-    {"Shoot", ButtonIcon::Shoot, hud::ShootButton, "GameGUI/ShootBtn"},
-    {"Tackle", ButtonIcon::Tackle, hud::TackleButton, "GameGUI/TackleBtn"},
+    {"Pass", ButtonIcon::Pass, PassButton, "GameGUI/PassBtn"},
+    {"Sprint", ButtonIcon::Sprint, SprintButton, "GameGUI/SprintBtn"},
+    {"Shoot", ButtonIcon::Shoot, ShootButton, "GameGUI/ShootBtn"},
+    {"Tackle", ButtonIcon::Tackle, TackleButton, "GameGUI/TackleBtn"},
 };
 
 float Distance(const Color& a, const Color& b) { return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)); }
@@ -51,7 +52,7 @@ int WhiteIn(const Image& img, float top, float bottom) {
 
 class MatchButton : public ::testing::TestWithParam<ButtonCase> {
 protected:
-    void SetUp() override { hud::MakeHudArt(); }
+    void SetUp() override { MakeHudArt(); }
 };
 
 TEST_P(MatchButton, IsARoundFaceInItsColourWithItsPictureAboveAClearMiddle) {
@@ -65,11 +66,11 @@ TEST_P(MatchButton, IsARoundFaceInItsColourWithItsPictureAboveAClearMiddle) {
     EXPECT_LT(img->GetPixel(diagonal, diagonal).a, 0.5f);
     const Color middle = img->GetPixel(s / 2, s / 2);
     EXPECT_GT(middle.a, 0.85f);
-    EXPECT_LT(Distance(middle, hud::ButtonFace(GetParam().icon)), 0.25f) << "the face is the button's colour";
+    EXPECT_LT(Distance(middle, ButtonFace(GetParam().icon)), 0.25f) << "the face is the button's colour";
     // A picture above the middle, and nothing of it in the band where the label is written.
-    EXPECT_GT(WhiteIn(*img, 0.08f, hud::IconBottom), s * s / 100);
-    EXPECT_EQ(WhiteIn(*img, hud::LabelTop, hud::LabelBottom), 0);
-    EXPECT_EQ(WhiteIn(*img, hud::LabelBottom, 1), 0) << "nor below it";
+    EXPECT_GT(WhiteIn(*img, 0.08f, IconBottom), s * s / 100);
+    EXPECT_EQ(WhiteIn(*img, LabelTop, LabelBottom), 0);
+    EXPECT_EQ(WhiteIn(*img, LabelBottom, 1), 0) << "nor below it";
 }
 
 TEST_P(MatchButton, TheMatchSceneWearsItWhereItsButtonAlwaysWas) {
@@ -91,25 +92,25 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MatchButton, ::testing::ValuesIn(Buttons),
                          [](const ::testing::TestParamInfo<ButtonCase>& param) { return std::string(param.param.name); });
 
 TEST(ButtonArt, EveryButtonShowsAPictureOfItsOwn) {
-    hud::MakeHudArt();
+    MakeHudArt();
     for (size_t a = 0; a < std::size(Buttons); ++a)
         for (size_t b = a + 1; b < std::size(Buttons); ++b) {
             const Image& x = *eng::TextureLibrary::Find(Buttons[a].texture);
             const Image& y = *eng::TextureLibrary::Find(Buttons[b].texture);
             int differ = 0;
-            for (int j = 0; j < static_cast<int>(hud::IconBottom * static_cast<float>(x.height)); ++j)
+            for (int j = 0; j < static_cast<int>(IconBottom * static_cast<float>(x.height)); ++j)
                 for (int i = 0; i < x.width; ++i) differ += IsWhite(x.GetPixel(i, j)) != IsWhite(y.GetPixel(i, j)) ? 1 : 0;
             EXPECT_GT(differ, x.width * x.height / 100) << Buttons[a].name << " and " << Buttons[b].name;
         }
 }
 
 TEST(ButtonArt, TheRestartsPassButtonCarriesItsLabelAndLightsUpWhenHeld) {
-    restarts::RegisterPassButtonArt();
-    const Image* normal = eng::TextureLibrary::Find(restarts::PassButtonTexture);
-    const Image* held = eng::TextureLibrary::Find(restarts::PassButtonPressedTexture);
+    RegisterPassButtonArt();
+    const Image* normal = eng::TextureLibrary::Find(PassButtonTexture);
+    const Image* held = eng::TextureLibrary::Find(PassButtonPressedTexture);
     ASSERT_TRUE(normal && held);
-    EXPECT_GT(WhiteIn(*normal, 0.08f, hud::IconBottom), normal->width * normal->width / 100) << "the pass arrow";
-    EXPECT_GT(WhiteIn(*normal, hud::LabelTop, hud::LabelBottom), normal->width * normal->width / 100) << "and PASS";
+    EXPECT_GT(WhiteIn(*normal, 0.08f, IconBottom), normal->width * normal->width / 100) << "the pass arrow";
+    EXPECT_GT(WhiteIn(*normal, LabelTop, LabelBottom), normal->width * normal->width / 100) << "and PASS";
     auto brightness = [](const Image& img) {
         const Color c = img.GetPixel(img.width / 2, img.height * 3 / 4);
         return c.r + c.g + c.b;

@@ -14,6 +14,8 @@
 #include "game/team/PlayerPosition.h"
 #include "tests/game/presentation/HudFixture.h"
 
+using namespace game;
+
 namespace {
 
 // The pause panel stops the time this long after it opens.
@@ -40,9 +42,9 @@ const LeaveCase LeaveCases[] = {
 
 TEST(LeaveTarget, FollowsTheModeAndTheCupsNextMatch) {
     for (const LeaveCase& c : LeaveCases)
-        EXPECT_EQ(hud::LeaveTarget(c.isQuickMatch, c.matchNumber, "MatchScene"), c.scene)
+        EXPECT_EQ(LeaveTarget(c.isQuickMatch, c.matchNumber, "MatchScene"), c.scene)
             << "quick " << c.isQuickMatch << ", match " << c.matchNumber;
-    EXPECT_EQ(hud::LeaveTarget(false, 8, "FinalCeleberation"), "MainMenu") << "the cup's end screen itself leaves home";
+    EXPECT_EQ(LeaveTarget(false, 8, "FinalCeleberation"), "MainMenu") << "the cup's end screen itself leaves home";
 }
 
 class FinishButton : public testing::TestWithParam<LeaveCase> {};

@@ -12,6 +12,8 @@
 #include "tests/game/presentation/HudFixture.h"
 #include "tools/autopilot/Autopilot.h"
 
+using namespace game;
+
 namespace {
 
 struct SecondHalfCase {

@@ -10,6 +10,8 @@
 #include "game/services/AdsFixture.h"
 #include "tests/game/presentation/HudFixture.h"
 
+using namespace game;
+
 namespace {
 
 constexpr const char* Panel = "Hud/PausePanel";

@@ -9,6 +9,8 @@
 #include "game/presentation/RadarSystem.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using A = RadarSystem::Alignment;

@@ -12,6 +12,8 @@
 #include "game/presentation/HudArt.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 std::string PathOf(const eng::GameObject& o) {
@@ -32,7 +34,7 @@ std::map<std::string, eng::Rect> Overlay(test::Harness& h) {
     }
     // The icons move with the players; the map's own pictures stand still.
     for (const eng::GuiDraw& d : h.Engine().GetInterface().Draws())
-        if (d.texture == hud::RadarPitch || d.texture == hud::RadarCompass) out["radar " + d.texture] = d.rect;
+        if (d.texture == RadarPitch || d.texture == RadarCompass) out["radar " + d.texture] = d.rect;
     for (const eng::VirtualJoystick* j : h.World().FindAllComponents<eng::VirtualJoystick>()) {
         const eng::Vec2 c = j->Centre(w, hgt);
         const float r = j->PixelRadius(w, hgt);

@@ -10,6 +10,8 @@
 #include "game/presentation/flag2script.h"
 #include "tests/game/presentation/HudFixture.h"
 
+using namespace game;
+
 namespace {
 
 TEST(TimeText, ReadsAsMinutesAndSeconds) {

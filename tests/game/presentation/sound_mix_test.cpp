@@ -15,6 +15,8 @@
 #include "game/presentation/SoundBank.h"
 #include "support/DiskAudio.h"
 
+using namespace game;
+
 namespace {
 
 using eng::AudioClip;

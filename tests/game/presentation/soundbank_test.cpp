@@ -11,6 +11,8 @@
 
 #include "engine/audio/AudioClip.h"
 
+using namespace game;
+
 namespace {
 
 using eng::AudioClip;

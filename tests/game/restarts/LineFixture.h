@@ -35,6 +35,8 @@
 #include "game/team/Player.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace linetest {
 
 constexpr float BallMass = 125.0f;
@@ -97,7 +99,7 @@ struct LinePitch {
                 MakeKeeper<PlayerGolie, PlayerGolieKick>(w, "PlayerGoalKeeper", {-54, 0, 0}, 90);
                 MakeKeeper<OpponentGolie, OpponentGolieKick>(w, "OpponentGoalKeeper", {54, 0, 0}, 270);
             }
-            cornerCamera = restarts::FindAnyByName(w, "CornerCamera");
+            cornerCamera = FindAnyByName(w, "CornerCamera");
             if (!cornerCamera) {
                 cornerCamera = &w.CreateObject("CornerCamera");
                 cornerCamera->AddComponent<eng::CameraFollow>();
@@ -160,7 +162,7 @@ struct LinePitch {
     // A tap of the restart pass button: down inside it in this frame, up in the next at `upAt`
     // (touch coordinates, bottom-left origin); the default lifts the finger where it went down.
     void TapPassButton(std::optional<eng::Vec2> upAt = std::nullopt) {
-        const eng::Rect r = restarts::PassButtonRect(h.Engine().ScreenWidth(), h.Engine().ScreenHeight());
+        const eng::Rect r = PassButtonRect(h.Engine().ScreenWidth(), h.Engine().ScreenHeight());
         const eng::Vec2 at{r.x + r.width / 2, static_cast<float>(h.Engine().ScreenHeight()) - (r.y + r.height / 2)};
         h.TouchDown(7, at);
         h.Step();

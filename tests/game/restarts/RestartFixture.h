@@ -22,6 +22,8 @@
 #include "game/team/Player.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace restarttest {
 
 constexpr float BallMass = 125.0f;

@@ -27,6 +27,8 @@
 #include "game/presentation/pointTheTargetForTank.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 struct FollowCase {

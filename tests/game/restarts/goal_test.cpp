@@ -12,6 +12,8 @@
 #include "game/team/PlayerPosition.h"
 #include "tests/game/restarts/RestartFixture.h"
 
+using namespace game;
+
 using restarttest::Pitch;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "game/restarts/PlayerGoalMissTrigger.h"
 #include "tests/game/restarts/RestartFixture.h"
 
+using namespace game;
+
 using restarttest::Pitch;
 
 namespace {

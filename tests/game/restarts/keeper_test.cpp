@@ -7,6 +7,8 @@
 #include "game/core/Tags.h"
 #include "tests/game/restarts/RestartFixture.h"
 
+using namespace game;
+
 using restarttest::Pitch;
 
 // A catch holds the ball for exactly two seconds (120 frames at 60 a second) and lets it go on the

@@ -20,6 +20,8 @@
 #include "tools/autopilot/Autopilot.h"
 #include "tools/report/MatchReport.h"
 
+using namespace game;
+
 namespace {
 
 constexpr float LongestAllowedStoppage = 15.0f;

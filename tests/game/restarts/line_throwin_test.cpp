@@ -151,7 +151,7 @@ TEST(ThrowIn, FlagsClearAndEveryoneGoesBackToPlay) {
         EXPECT_FALSE(m->GetComponent<OpponentFoulHandler>()->Enabled());
         EXPECT_FALSE(m->GetComponent<OpponentFoulHandler>()->throwing);
     }
-    for (const char* wall : {"foulWall1", "foulWall2"}) EXPECT_TRUE(restarts::FindAnyByName(p.h.World(), wall)->ActiveSelf());
+    for (const char* wall : {"foulWall1", "foulWall2"}) EXPECT_TRUE(FindAnyByName(p.h.World(), wall)->ActiveSelf());
 }
 
 // A throw straight out again raises the next throw-in before anyone has handed back; the next

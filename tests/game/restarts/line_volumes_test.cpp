@@ -8,6 +8,8 @@
 #include "LineFixture.h"
 #include "game/restarts/ColliderStopTheBall.h"
 
+using namespace game;
+
 namespace {
 
 using eng::Vec3;
@@ -30,7 +32,7 @@ const char* Name(Restart r) {
 
 bool Enabled(eng::World& w, const char* type) {
     for (const auto& o : w.Objects())
-        if (o->IsAlive() && restarts::BehaviourEnabled(*o, type)) return true;
+        if (o->IsAlive() && BehaviourEnabled(*o, type)) return true;
     return false;
 }
 

@@ -26,6 +26,8 @@
 #include "game/team/PlayerPosition.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 class MatchScene : public ::testing::Test {

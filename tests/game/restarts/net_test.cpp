@@ -9,6 +9,8 @@
 #include "game/restarts/Goal_Script.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 // A net of two vertices facing +x, standing at the +x goal line (so the mesh's own coordinates

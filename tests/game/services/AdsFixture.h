@@ -17,6 +17,10 @@
 #include "game/services/InAppUpdate.h"
 #include "support/Harness.h"
 
+using namespace game;
+
+namespace game {
+
 // Reads the manager's private state for the tests.
 struct AdmobManagerInspector {
     static bool InterstitialShowing(const AdmobManager& m) { return m.isInterstitialIsShowing; }
@@ -29,6 +33,8 @@ struct AdmobManagerInspector {
     // A fresh run's statics, for a test binary run as one process.
     static void FreshRun() { AdmobManager::_isInitialized.reset(); }
 };
+
+}  // namespace game
 
 namespace test {
 

@@ -13,6 +13,8 @@
 #include "game/services/ShowConsentForm.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 using eng::AdFormat;
 using test::AdsScene;
 

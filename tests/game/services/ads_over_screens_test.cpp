@@ -13,6 +13,8 @@
 #include "game/flow/menus/GameSelectionHandler.h"
 #include "game/services/AdsFixture.h"
 
+using namespace game;
+
 namespace {
 
 using eng::AdFormat;

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "game/flow/menus/GameSelectionHandler.h"
 
+using namespace game;
+
 using eng::AdFormat;
 using test::AdsScene;
 

@@ -16,6 +16,8 @@
 #include "game/services/Notifynow.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 struct UpdateScene {

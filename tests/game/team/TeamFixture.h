@@ -23,6 +23,8 @@
 #include "game/team/PlayerPosition.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace teamtest {
 
 // Mass of the match ball: impulses divided by this are speeds.

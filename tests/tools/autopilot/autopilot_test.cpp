@@ -13,6 +13,8 @@
 #include "support/Harness.h"
 #include "tools/autopilot/Autopilot.h"
 
+using namespace game;
+
 namespace {
 
 TEST(Autopilot, PlaysTheUserSideOfAShortMatch) {

@@ -13,6 +13,8 @@
 #include "support/Harness.h"
 #include "tools/autopilot/GamePilot.h"
 
+using namespace game;
+
 namespace {
 
 // A match of two halves with the screens around it is some 170 s of game time; a quick match lasts

@@ -12,6 +12,8 @@
 #include "support/Harness.h"
 #include "tools/report/MatchReport.h"
 
+using namespace game;
+
 namespace {
 
 struct Watched {

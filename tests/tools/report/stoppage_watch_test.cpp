@@ -8,6 +8,8 @@
 #include "support/Harness.h"
 #include "tools/report/StoppageWatch.h"
 
+using namespace game;
+
 namespace {
 
 TEST(StoppageWatch, TheUserKickOffTakersWalkBackIsNotCountedAsWaiting) {

@@ -4,6 +4,8 @@
 #include "game/flow/controls/Joystick_2.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 TEST(TouchPadShaping, DeadZoneRescalingAndSnapping) {

@@ -17,6 +17,8 @@
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/flow/selection/TeamSelectionController2.h"
 
+using namespace game;
+
 namespace {
 
 struct DrawCase {
@@ -94,7 +96,7 @@ std::string Sprite(flowtest::Flow& f, const std::string& path) {
 TEST(CupStore, ANewCupIsSavedAndAResumedOneReadsBackUnchangedAfterARestart) {
     const std::string path = (std::filesystem::temp_directory_path() / "kickabout_cup_restart.json").string();
     std::filesystem::remove(path);
-    const std::vector<std::string> flags = teamlists::FlagSprites();
+    const std::vector<std::string> flags = FlagSprites();
     std::array<int, 7> drawn{};
 
     {
@@ -147,11 +149,11 @@ TEST(CupStore, ANewCupIsSavedAndAResumedOneReadsBackUnchangedAfterARestart) {
         // The user's side comes back whole: index, flag, flag image and kits.
         EXPECT_EQ(TeamSelectionController::teamIndex, 9);
         EXPECT_EQ(m.PlayerTeamFlagSprite.name, flags[9]);
-        EXPECT_EQ(m.playerTeamFlag.name, teamlists::FlagTextures()[9]);
-        EXPECT_EQ(m.playerTeamTexture.name, teamlists::KitTextures()[9]);
-        EXPECT_EQ(m.playerTeamHDTexture.name, teamlists::HDKitTextures()[9]);
-        EXPECT_EQ(m.playerTeamName, teamlists::Names()[9]);
-        EXPECT_EQ(m.opponentTeamName, teamlists::Names()[static_cast<size_t>(drawn[3])]);
+        EXPECT_EQ(m.playerTeamFlag.name, FlagTextures()[9]);
+        EXPECT_EQ(m.playerTeamTexture.name, KitTextures()[9]);
+        EXPECT_EQ(m.playerTeamHDTexture.name, HDKitTextures()[9]);
+        EXPECT_EQ(m.playerTeamName, Names()[9]);
+        EXPECT_EQ(m.opponentTeamName, Names()[static_cast<size_t>(drawn[3])]);
     }
     std::filesystem::remove(path);
 }
@@ -167,7 +169,7 @@ TEST(CupStore, AWonCupStillPendingShowsEveryFlagAndHandsOverTeamOne) {
         f.h.Prefs().SetInt(keys::CupOpponentScore(n), 0);
     }
     f.Start("MatchesScene");
-    const std::vector<std::string> flags = teamlists::FlagSprites();
+    const std::vector<std::string> flags = FlagSprites();
     for (int n = 1; n <= 7; ++n) EXPECT_EQ(Sprite(f, "Match" + std::to_string(n) + "/Flag"), flags[static_cast<size_t>(20 + n)]);
     EXPECT_EQ(GameManager::SharedObject().CurrentMatch, 1);
 }

@@ -15,6 +15,8 @@
 #include "game/flow/menus/StoreLinks.h"
 #include "game/presentation/AudioManager.h"
 
+using namespace game;
+
 namespace {
 
 using flowtest::Flow;

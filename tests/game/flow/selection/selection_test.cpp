@@ -22,6 +22,8 @@
 #include "game/flow/selection/TeamSelectionController2.h"
 #include "game/team/PlayerPosition.h"
 
+using namespace game;
+
 namespace {
 
 using flowtest::Flow;
@@ -97,8 +99,8 @@ TEST(TeamScreens, TheListWrapsAtBothEndsAndDressesTheKit) {
         {"2ndTeamSelection", &TeamSelectionController2::teamIndex, "Team2Kit", 0, "PrevTeam", 31},
         {"2ndTeamSelection", &TeamSelectionController2::teamIndex, "Team2Kit", 31, "NextTeam", 0},
     };
-    const auto flags = teamlists::FlagSprites();
-    const auto kits = teamlists::KitTextures();
+    const auto flags = FlagSprites();
+    const auto kits = KitTextures();
     for (const WrapCase& c : cases) {
         Flow f;
         *c.index = c.from;
@@ -108,7 +110,7 @@ TEST(TeamScreens, TheListWrapsAtBothEndsAndDressesTheKit) {
         EXPECT_EQ(f.Find<eng::UIImage>("TeamFlag")->sprite, flags[static_cast<size_t>(c.expected)]);
         EXPECT_EQ(eng::MaterialLibrary::Get(c.material).texture, kits[static_cast<size_t>(c.expected)]);
         f.h.Step();
-        EXPECT_EQ(f.Find<eng::UIText>("TeamName")->text, teamlists::Names()[static_cast<size_t>(c.expected)]);
+        EXPECT_EQ(f.Find<eng::UIText>("TeamName")->text, Names()[static_cast<size_t>(c.expected)]);
     }
 }
 
@@ -127,10 +129,10 @@ TEST(TeamScreens, AQuickMatchDrawsAnotherTeamAndNamesIt) {
     EXPECT_NE(opponent, 5);
     EXPECT_TRUE(f.h.Logged("------ is single match"));
     EXPECT_TRUE(f.h.Logged("opponent team index=" + std::to_string(opponent)));
-    EXPECT_EQ(m.opponentTeamName, teamlists::Names()[static_cast<size_t>(opponent)]);
+    EXPECT_EQ(m.opponentTeamName, Names()[static_cast<size_t>(opponent)]);
     EXPECT_EQ(m.opponentTeamShortName, TeamNameController::ShortName(m.opponentTeamName));
-    EXPECT_EQ(m.OpponentTeamFlagSprite.name, teamlists::FlagSprites()[static_cast<size_t>(opponent)]);
-    EXPECT_EQ(eng::MaterialLibrary::Get("Team2Kit").texture, teamlists::KitTextures()[static_cast<size_t>(opponent)]);
+    EXPECT_EQ(m.OpponentTeamFlagSprite.name, FlagSprites()[static_cast<size_t>(opponent)]);
+    EXPECT_EQ(eng::MaterialLibrary::Get("Team2Kit").texture, KitTextures()[static_cast<size_t>(opponent)]);
 
     // The draw never lands on the user's own team.
     auto* handler = FirstTeamSelectionHandler::Instance.Get();

@@ -23,6 +23,8 @@
 #include "game/presentation/art/StadiumLayout.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using eng::Vec3;

@@ -13,6 +13,8 @@
 #include "game/presentation/art/FlagPainter.h"
 #include "game/presentation/art/PixelFont.h"
 
+using namespace game;
+
 namespace {
 
 using eng::Color;

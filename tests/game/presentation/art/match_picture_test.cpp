@@ -17,6 +17,8 @@
 #include "game/presentation/art/HumanoidModel.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using eng::Color;

@@ -18,6 +18,8 @@
 #include "game/services/AdsFixture.h"
 #include "tests/game/presentation/HudFixture.h"
 
+using namespace game;
+
 namespace {
 
 using eng::Color;

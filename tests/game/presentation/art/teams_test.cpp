@@ -15,6 +15,8 @@
 #include "game/presentation/art/MeshKit.h"
 #include "support/Harness.h"
 
+using namespace game;
+
 namespace {
 
 using eng::Color;
