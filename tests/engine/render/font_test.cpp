@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/TempDir.h"
 #include "engine/render/Font.h"
+#include "tests/engine/platform/TempDir.h"
 
 namespace eng::test {
 namespace {
