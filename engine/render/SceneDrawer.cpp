@@ -358,6 +358,17 @@ struct SceneDrawer::Impl {
         else glEnable(GL_CULL_FACE);
     }
 
+    // The items in view, each under its own material, with the plain lit program.
+    void DrawLit(const std::vector<DrawItem>& items, const View& v, GpuCache& cache, RenderStats& stats) {
+        lit.Use();
+        SetCamera(litU, v);
+        for (const DrawItem& it : items) {
+            if (!it.meshVisible) continue;
+            SetMaterial(litU, it.material, it.color, cache, stats);
+            DrawMesh(it, stats);
+        }
+    }
+
     void DrawMesh(const DrawItem& it, RenderStats& stats) {
         glUniformMatrix4fv(litU.model, 1, GL_FALSE, it.model.m);
         glUniformMatrix3fv(litU.normalMat, 1, GL_FALSE, it.normalMat);
@@ -470,13 +481,7 @@ struct SceneDrawer::Impl {
         glDisable(GL_STENCIL_TEST);
         glBindSampler(0, repeatSampler);
 
-        lit.Use();
-        SetCamera(litU, v);
-        for (const DrawItem& it : opaque) {
-            if (!it.meshVisible) continue;
-            SetMaterial(litU, it.material, it.color, cache, stats);
-            DrawMesh(it, stats);
-        }
+        DrawLit(opaque, v, cache, stats);
     }
 
     // One instanced draw per crowd; the instanced program is set up only if a crowd is drawn.
@@ -583,13 +588,7 @@ struct SceneDrawer::Impl {
         if (transparent.empty()) return;
         std::stable_sort(transparent.begin(), transparent.end(),
                          [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-        lit.Use();
-        SetCamera(litU, v);
-        for (const DrawItem& it : transparent) {
-            if (!it.meshVisible) continue;
-            SetMaterial(litU, it.material, it.color, cache, stats);
-            DrawMesh(it, stats);
-        }
+        DrawLit(transparent, v, cache, stats);
     }
 };
 
