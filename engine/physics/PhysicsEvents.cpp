@@ -36,12 +36,13 @@ void PhysicsEvents::EndStep() {
     overlapsNow_.clear();
 
     // The earliest sub-step's contacts win for a pair that touched in several.
-    std::stable_sort(touchesNow_.begin(), touchesNow_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    std::stable_sort(touchesNow_.begin(), touchesNow_.end(),
+                     [](const SolidTouch& x, const SolidTouch& y) { return x.key < y.key; });
     contactEvents_.clear();
     std::vector<PairKey> keys;
     keys.reserve(touchesNow_.size());
     for (size_t k = 0; k < touchesNow_.size(); ++k) {
-        Touch& t = touchesNow_[k];
+        SolidTouch& t = touchesNow_[k];
         if (!keys.empty() && keys.back() == t.key) continue;
         keys.push_back(t.key);
         if (!std::binary_search(touchesBefore_.begin(), touchesBefore_.end(), t.key))

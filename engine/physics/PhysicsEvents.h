@@ -22,7 +22,7 @@ struct PairKey {
 inline PairKey Ordered(ShapeRef x, ShapeRef y) { return y < x ? PairKey{y, x} : PairKey{x, y}; }
 
 // Two solid shapes touching in one sub-step.
-struct Touch {
+struct SolidTouch {
     PairKey key;
     std::vector<SurfacePoint> contacts;
     Vec3 relativeVelocity;
@@ -32,7 +32,7 @@ class PhysicsEvents {
 public:
     // During a step, from every sub-step; a pair may come more than once.
     void AddOverlap(const PairKey& pair) { overlapsNow_.push_back(pair); }
-    void AddTouch(Touch touch) { touchesNow_.push_back(std::move(touch)); }
+    void AddTouch(SolidTouch touch) { touchesNow_.push_back(std::move(touch)); }
     // At the end of the step: replaces the events and remembers the step for the next one.
     void EndStep();
     // A step that ran no time reports nothing and leaves the remembered step as it was.
@@ -46,7 +46,7 @@ public:
 private:
     std::vector<PairKey> overlapsBefore_, overlapsNow_;
     std::vector<PairKey> touchesBefore_;
-    std::vector<Touch> touchesNow_;
+    std::vector<SolidTouch> touchesNow_;
     std::vector<TriggerEvent> triggerEvents_;
     std::vector<ContactEvent> contactEvents_;
 };

@@ -372,7 +372,7 @@ struct PhysicsWorld::Impl {
             const btManifoldPoint& first = manifold->getContactPoint(0);
             ShapeRef r0 = Resolve(o0, first.m_index0), r1 = Resolve(o1, first.m_index1);
             bool swapped = r1 < r0;
-            Touch t;
+            SolidTouch t;
             t.key = swapped ? PairKey{r1, r0} : PairKey{r0, r1};
             for (int c = 0; c < manifold->getNumContacts(); ++c) {
                 const btManifoldPoint& pt = manifold->getContactPoint(c);
