@@ -1,5 +1,6 @@
-// The rigid-body world on the simulation library: body bookkeeping, the sub-stepped tick, trigger
-// overlaps (ghost objects plus a swept test for spheres) and new-contact detection.
+// The rigid-body world on the simulation library: body bookkeeping, the sub-stepped tick, and what
+// each sub-step sees touching: trigger overlaps (ghost objects plus a swept test for spheres) and
+// solid contacts, which PhysicsEvents turns into the step's events.
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/PhysicsEvents.h"
 
 namespace eng {
 
@@ -87,25 +90,6 @@ struct Body {
     bool IsDynamic() const { return kind == BodyKind::Dynamic && rigid; }
     btTransform RigidPose() const { return rigid ? rigid->getWorldTransform() * offset.inverse() : pose; }
 };
-
-struct PairKey {
-    ShapeRef a, b;
-    bool operator==(const PairKey&) const = default;
-    bool operator<(const PairKey& o) const { return a == o.a ? b < o.b : a < o.a; }
-};
-
-struct Touch {
-    PairKey key;
-    std::vector<SurfacePoint> contacts;
-    Vec3 relativeVelocity;
-};
-
-PairKey Ordered(ShapeRef x, ShapeRef y) { return y < x ? PairKey{y, x} : PairKey{x, y}; }
-
-void SortUnique(std::vector<PairKey>& v) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-}
 
 std::unique_ptr<btCollisionShape> MakeLeaf(const ShapeDesc& d, std::unique_ptr<btTriangleMesh>& meshOut) {
     switch (d.kind) {
@@ -202,11 +186,7 @@ struct PhysicsWorld::Impl {
     std::vector<Body*> dynamics, kinematics, moving;
     std::vector<std::pair<Body*, int>> triggers;
 
-    std::vector<PairKey> overlapsBefore, overlapsNow;
-    std::vector<PairKey> touchesBefore;
-    std::vector<Touch> touchesNow;
-    std::vector<TriggerEvent> triggerEvents;
-    std::vector<ContactEvent> contactEvents;
+    PhysicsEvents events;
     btAlignedObjectArray<btPersistentManifold*> manifoldScratch;
 
     Impl() {
@@ -334,7 +314,7 @@ struct PhysicsWorld::Impl {
                         if (pt.getDistance() > 0) continue;
                         ShapeRef o = Resolve(other, ghostIsBody0 ? pt.m_index1 : pt.m_index0);
                         // Two triggers meet once, named from the lower one.
-                        overlapsNow.push_back(other->getUserIndex2() >= 0 ? Ordered(self, o) : PairKey{self, o});
+                        events.AddOverlap(other->getUserIndex2() >= 0 ? Ordered(self, o) : PairKey{self, o});
                         break;
                     }
                     // Kept points go stale: a ball passing straight through keeps its entry point
@@ -372,7 +352,7 @@ struct PhysicsWorld::Impl {
                     }
                     if (!hit) continue;
                     ShapeRef self{tb->id, ti}, o{b->id, i};
-                    overlapsNow.push_back(s.ghost ? Ordered(self, o) : PairKey{self, o});
+                    events.AddOverlap(s.ghost ? Ordered(self, o) : PairKey{self, o});
                 }
             }
         }
@@ -392,7 +372,7 @@ struct PhysicsWorld::Impl {
             const btManifoldPoint& first = manifold->getContactPoint(0);
             ShapeRef r0 = Resolve(o0, first.m_index0), r1 = Resolve(o1, first.m_index1);
             bool swapped = r1 < r0;
-            Touch t;
+            SolidTouch t;
             t.key = swapped ? PairKey{r1, r0} : PairKey{r0, r1};
             for (int c = 0; c < manifold->getNumContacts(); ++c) {
                 const btManifoldPoint& pt = manifold->getContactPoint(c);
@@ -403,50 +383,8 @@ struct PhysicsWorld::Impl {
             }
             Vec3 v0 = SubStepVelocityOf(o0), v1 = SubStepVelocityOf(o1);
             t.relativeVelocity = swapped ? v0 - v1 : v1 - v0;
-            touchesNow.push_back(std::move(t));
+            events.AddTouch(std::move(t));
         }
-    }
-
-    void BuildEvents() {
-        SortUnique(overlapsNow);
-        triggerEvents.clear();
-        size_t i = 0, j = 0;
-        while (i < overlapsBefore.size() || j < overlapsNow.size()) {
-            if (j == overlapsNow.size() || (i < overlapsBefore.size() && overlapsBefore[i] < overlapsNow[j])) {
-                triggerEvents.push_back({OverlapPhase::Exit, overlapsBefore[i].a, overlapsBefore[i].b});
-                ++i;
-            } else if (i == overlapsBefore.size() || overlapsNow[j] < overlapsBefore[i]) {
-                triggerEvents.push_back({OverlapPhase::Enter, overlapsNow[j].a, overlapsNow[j].b});
-                ++j;
-            } else {
-                triggerEvents.push_back({OverlapPhase::Stay, overlapsNow[j].a, overlapsNow[j].b});
-                ++i;
-                ++j;
-            }
-        }
-        overlapsBefore.swap(overlapsNow);
-        overlapsNow.clear();
-
-        // The earliest sub-step's contacts win for a pair that touched in several.
-        std::stable_sort(touchesNow.begin(), touchesNow.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
-        contactEvents.clear();
-        std::vector<PairKey> keys;
-        keys.reserve(touchesNow.size());
-        for (size_t k = 0; k < touchesNow.size(); ++k) {
-            Touch& t = touchesNow[k];
-            if (!keys.empty() && keys.back() == t.key) continue;
-            keys.push_back(t.key);
-            if (!std::binary_search(touchesBefore.begin(), touchesBefore.end(), t.key))
-                contactEvents.push_back({t.key.a, t.key.b, std::move(t.contacts), t.relativeVelocity});
-        }
-        touchesBefore.swap(keys);
-        touchesNow.clear();
-    }
-
-    void Forget(BodyId id) {
-        auto involves = [id](const PairKey& k) { return k.a.body == id || k.b.body == id; };
-        std::erase_if(overlapsBefore, involves);
-        std::erase_if(touchesBefore, involves);
     }
 };
 
@@ -571,7 +509,7 @@ void PhysicsWorld::Remove(BodyId id) {
     if (!b) return;
     w.Detach(*b);
     w.bodies[id - 1].reset();
-    w.Forget(id);
+    w.events.Forget(id);
     w.RefreshRoles();
 }
 
@@ -733,8 +671,7 @@ void PhysicsWorld::SetMaterial(BodyId id, float restitution, float friction) {
 void PhysicsWorld::Step(float dt) {
     Impl& w = *impl_;
     if (!(dt > 0)) {
-        w.triggerEvents.clear();
-        w.contactEvents.clear();
+        w.events.ClearEvents();
         return;
     }
     const float h = dt / SubSteps;
@@ -782,11 +719,11 @@ void PhysicsWorld::Step(float dt) {
         b->fromRot = b->toRot;
     }
     for (Body* b : w.dynamics) b->pendingForce.setValue(0, 0, 0);
-    w.BuildEvents();
+    w.events.EndStep();
 }
 
-const std::vector<TriggerEvent>& PhysicsWorld::TriggerEvents() const { return impl_->triggerEvents; }
-const std::vector<ContactEvent>& PhysicsWorld::ContactEvents() const { return impl_->contactEvents; }
+const std::vector<TriggerEvent>& PhysicsWorld::TriggerEvents() const { return impl_->events.TriggerEvents(); }
+const std::vector<ContactEvent>& PhysicsWorld::ContactEvents() const { return impl_->events.ContactEvents(); }
 
 std::optional<RayHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, bool hitTriggers) const {
     Vec3 unit = dir.Normalized();

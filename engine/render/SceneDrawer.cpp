@@ -242,6 +242,74 @@ struct DrawItem {
     float distance;
 };
 
+// What every phase of one camera's drawing reads: where it looks from, what it can see, and the
+// light the scene is lit and shadowed by.
+struct View {
+    Mat4 viewProj;
+    Vec3 eye;
+    Vec3 forward;
+    Plane planes[6];
+    Vec3 lightDir;
+    Color lightColor;
+    Color ambient;
+    Vec3 shadowDir;
+};
+
+// Sets the camera's part of the target as the viewport and clears it: colour too, unless the
+// camera draws over the one before it.
+void ClearViewport(const Camera& camera, const Rect& px) {
+    const GLint vx = static_cast<GLint>(px.x), vy = static_cast<GLint>(px.y);
+    const GLsizei vw = static_cast<GLsizei>(px.width), vh = static_cast<GLsizei>(px.height);
+    glViewport(vx, vy, vw, vh);
+    glScissor(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    if (camera.clearDepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        // The picture is opaque whatever the clear colour's alpha.
+        glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+View ViewOf(const Camera& camera, const Rect& px, const World& world) {
+    View v;
+    const Transform& ct = camera.GetTransform();
+    v.eye = ct.Position();
+    v.forward = ct.Forward();
+    v.viewProj = camera.ProjectionMatrix(px.width / px.height) * camera.ViewMatrix();
+    FrustumPlanes(v.viewProj, v.planes);
+
+    // The first enabled light, or a soft default falling steeply from above.
+    v.lightDir = Vec3{0.35f, -0.8f, 0.45f}.Normalized();
+    v.lightColor = {0.75f, 0.75f, 0.72f, 1};
+    v.ambient = {0.45f, 0.45f, 0.5f, 1};
+    for (const Light* l : world.FindAllComponents<Light>()) {
+        if (!l->enabled) continue;
+        v.lightDir = l->GetTransform().Forward().Normalized();
+        v.lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+        v.ambient = l->ambient;
+        break;
+    }
+    // Shadows fall along the light, but never flatter than this, or they would stretch away.
+    v.shadowDir = v.lightDir;
+    if (v.shadowDir.y > -0.3f) v.shadowDir = Vec3{v.shadowDir.x, -0.3f, v.shadowDir.z}.Normalized();
+    return v;
+}
+
+// What the drawing leaves as it found it for the interface drawn after it.
+void RestoreState() {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
+}
+
 }  // namespace
 
 struct SceneDrawer::Impl {
@@ -264,13 +332,12 @@ struct SceneDrawer::Impl {
     std::vector<DrawItem> opaque, transparent;
     std::vector<float> blobData;
 
-    void SetCamera(const LitUniforms& u, const Mat4& viewProj, const Vec3& eye, const Vec3& lightDir, const Color& lightColor,
-                   const Color& ambient) {
-        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
-        glUniform3f(u.eye, eye.x, eye.y, eye.z);
-        glUniform3f(u.lightDir, lightDir.x, lightDir.y, lightDir.z);
-        glUniform3f(u.lightColor, lightColor.r, lightColor.g, lightColor.b);
-        glUniform3f(u.ambient, ambient.r, ambient.g, ambient.b);
+    void SetCamera(const LitUniforms& u, const View& v) {
+        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, v.viewProj.m);
+        glUniform3f(u.eye, v.eye.x, v.eye.y, v.eye.z);
+        glUniform3f(u.lightDir, v.lightDir.x, v.lightDir.y, v.lightDir.z);
+        glUniform3f(u.lightColor, v.lightColor.r, v.lightColor.g, v.lightColor.b);
+        glUniform3f(u.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
         glUniform1i(u.tex, 0);
         glUniform1i(u.shadowPass, 0);
     }
@@ -289,6 +356,17 @@ struct SceneDrawer::Impl {
         glBindTexture(GL_TEXTURE_2D, tex ? tex : cache.White());
         if (mat.doubleSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
+    }
+
+    // The items in view, each under its own material, with the plain lit program.
+    void DrawLit(const std::vector<DrawItem>& items, const View& v, GpuCache& cache, RenderStats& stats) {
+        lit.Use();
+        SetCamera(litU, v);
+        for (const DrawItem& it : items) {
+            if (!it.meshVisible) continue;
+            SetMaterial(litU, it.material, it.color, cache, stats);
+            DrawMesh(it, stats);
+        }
     }
 
     void DrawMesh(const DrawItem& it, RenderStats& stats) {
@@ -348,6 +426,169 @@ struct SceneDrawer::Impl {
             ++stats.uploads;
         }
         return &e;
+    }
+
+    // Sorts what the camera sees into opaque and see-through meshes. A mesh out of view stays
+    // when its shadow may be in view.
+    void GatherVisible(const World& world, const View& v, GpuCache& cache, RenderStats& stats) {
+        opaque.clear();
+        transparent.clear();
+        for (const MeshRenderer* r : world.FindAllComponents<MeshRenderer>()) {
+            if (!r->enabled) continue;
+            const MeshFilter* f = r->GetComponent<MeshFilter>();
+            const Mesh* mesh = f ? f->Get() : nullptr;
+            if (!mesh) continue;
+            const GpuCache::MeshEntry* g = cache.GetMesh(*mesh, stats);
+            if (!g) continue;
+            const Transform& t = r->GetTransform();
+            const Vec3 scale = t.LossyScale();
+            DrawItem it{};
+            it.mesh = g;
+            it.model = Mat4::TRS(t.Position(), t.Rotation(), scale);
+            const float maxScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            it.worldCentre = it.model.MultiplyPoint3x4(g->centre);
+            it.worldRadius = g->radius * maxScale;
+            it.material = r->material.empty() ? nullptr : MaterialLibrary::Find(r->material);
+            it.color = r->color;
+            it.smooth = mesh->smooth && !mesh->normals.empty();
+            // Only what stands on or above the ground throws a flat shadow: the ground itself and
+            // what lies in it (lines, stands reaching below) would darken themselves.
+            it.castsShadow = r->castsShadow && it.worldCentre.y - it.worldRadius > -0.05f;
+            it.meshVisible = SphereVisible(v.planes, it.worldCentre, it.worldRadius);
+            if (it.castsShadow) {
+                // A sphere holding the object and its shadow: its shadow may be in view when it is not.
+                const Vec3 onGround = it.worldCentre + v.shadowDir * (it.worldCentre.y / -v.shadowDir.y);
+                const float reach = it.worldRadius / -v.shadowDir.y + Distance(it.worldCentre, onGround) * 0.5f;
+                it.castsShadow = SphereVisible(v.planes, (it.worldCentre + onGround) * 0.5f, reach);
+            }
+            if (!it.meshVisible && !it.castsShadow) continue;
+            NormalMatrix(t.Rotation(), scale, it.normalMat);
+            it.distance = Dot(it.worldCentre - v.eye, v.forward);
+            const float alpha = (it.material ? it.material->color.a : 1) * it.color.a;
+            if ((it.material && it.material->transparent) || alpha < 0.999f) transparent.push_back(it);
+            else opaque.push_back(it);
+        }
+    }
+
+    // Depth-tested, back faces culled, nothing blended: the crowds draw in the same state. Some
+    // opaque items are gathered only for their shadow and are not drawn here.
+    void DrawOpaque(const View& v, GpuCache& cache, RenderStats& stats) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        glDisable(GL_STENCIL_TEST);
+        glBindSampler(0, repeatSampler);
+
+        DrawLit(opaque, v, cache, stats);
+    }
+
+    // One instanced draw per crowd; the instanced program is set up only if a crowd is drawn.
+    void DrawCrowds(const World& world, const View& v, float time, GpuCache& cache, RenderStats& stats) {
+        bool anyInstanced = false;
+        for (const InstancedMesh* im : world.FindAllComponents<InstancedMesh>()) {
+            if (!im->enabled || im->instances.empty()) continue;
+            const std::shared_ptr<Mesh> mesh = MeshLibrary::Find(im->mesh);
+            if (!mesh) continue;
+            const GpuCache::MeshEntry* g = cache.GetMesh(*mesh, stats);
+            if (!g) continue;
+            const InstanceEntry* e = Instances(*im, *g, stats);
+            if (!anyInstanced) {
+                instanced.Use();
+                SetCamera(instU, v);
+                anyInstanced = true;
+            }
+            const Transform& t = im->GetTransform();
+            const Vec3 scale = t.LossyScale();
+            const Mat4 model = Mat4::TRS(t.Position(), t.Rotation(), scale);
+            float normalMat[9];
+            NormalMatrix(t.Rotation(), scale, normalMat);
+            const Material* mat = im->material.empty() ? nullptr : MaterialLibrary::Find(im->material);
+            SetMaterial(instU, mat, Color{}, cache, stats);
+            glUniformMatrix4fv(instU.model, 1, GL_FALSE, model.m);
+            glUniformMatrix3fv(instU.normalMat, 1, GL_FALSE, normalMat);
+            glUniform1i(instU.smooth, mesh->smooth && !mesh->normals.empty() ? 1 : 0);
+            glUniform1f(instU.time, time);
+            glUniform1f(instU.motion, im->motion);
+            glUniform1f(instU.motionSpeed, im->motionSpeed);
+            glBindVertexArray(e->vao);
+            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, e->count);
+            ++stats.drawCalls;
+            stats.triangles += static_cast<int64_t>(g->indexCount / 3) * e->count;
+        }
+    }
+
+    // Each ground pixel is darkened once however many shadows overlap there (the stencil marks
+    // it), so a shadow's own folds and two players' shadows never double up. Blending stays on and
+    // depth writes off for the see-through meshes after.
+    void DrawShadows(const World& world, const View& v, RenderStats& stats) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1, -2);
+        glDisable(GL_CULL_FACE);
+
+        DrawFlatShadows(v, stats);
+        DrawBlobShadows(world, v, stats);
+
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_STENCIL_TEST);
+    }
+
+    // Every opaque caster pressed flat onto the ground along the light.
+    void DrawFlatShadows(const View& v, RenderStats& stats) {
+        lit.Use();
+        glUniform1i(litU.shadowPass, 1);
+        glUniform3f(litU.shadowDir, v.shadowDir.x, v.shadowDir.y, v.shadowDir.z);
+        glUniform1f(litU.ground, kShadowLift);
+        glUniform4f(litU.color, 0, 0, 0, kShadowAlpha);
+        for (const DrawItem& it : opaque) {
+            if (!it.castsShadow) continue;
+            glUniformMatrix4fv(litU.model, 1, GL_FALSE, it.model.m);
+            glBindVertexArray(it.mesh->vao);
+            glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++stats.drawCalls;
+            stats.triangles += it.mesh->indexCount / 3;
+        }
+        glUniform1i(litU.shadowPass, 0);
+    }
+
+    // The soft discs under objects that ask for one, all in one instanced draw.
+    void DrawBlobShadows(const World& world, const View& v, RenderStats& stats) {
+        blobData.clear();
+        for (const BlobShadow* b : world.FindAllComponents<BlobShadow>()) {
+            if (!b->enabled || b->radius <= 0) continue;
+            const Vec3 p = b->GetTransform().Position();
+            const float h = std::max(p.y - b->groundHeight, 0.0f);
+            // Fades and widens a little as the object rises.
+            const float alpha = math::Clamp01(b->opacity / (1 + h * 0.4f));
+            const float radius = b->radius * (1 + h * 0.1f);
+            if (!SphereVisible(v.planes, {p.x, b->groundHeight, p.z}, radius)) continue;
+            blobData.insert(blobData.end(), {p.x, b->groundHeight + kShadowLift, p.z, radius, alpha});
+        }
+        if (blobData.empty()) return;
+        blob.Use();
+        glUniformMatrix4fv(blobViewProj, 1, GL_FALSE, v.viewProj.m);
+        glBindBuffer(GL_ARRAY_BUFFER, blobInstances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobData.size() * sizeof(float)), blobData.data(), GL_STREAM_DRAW);
+        glBindVertexArray(blobVao);
+        const auto count = static_cast<GLsizei>(blobData.size() / kBlobFloats);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
+        ++stats.drawCalls;
+        stats.triangles += 2 * count;
+    }
+
+    // See-through meshes, farthest first, over everything else.
+    void DrawSeeThrough(const View& v, GpuCache& cache, RenderStats& stats) {
+        if (transparent.empty()) return;
+        std::stable_sort(transparent.begin(), transparent.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+        DrawLit(transparent, v, cache, stats);
     }
 };
 
@@ -428,205 +669,15 @@ void SceneDrawer::Draw(const Camera& camera, const World& world, int width, int 
     Impl& m = *impl_;
     const Rect px = camera.PixelRect(width, height);
     if (px.width < 1 || px.height < 1) return;
-    const GLint vx = static_cast<GLint>(px.x), vy = static_cast<GLint>(px.y);
-    const GLsizei vw = static_cast<GLsizei>(px.width), vh = static_cast<GLsizei>(px.height);
-    glViewport(vx, vy, vw, vh);
-    glScissor(vx, vy, vw, vh);
-    glEnable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    if (camera.clearDepthOnly) {
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    } else {
-        // The picture is opaque whatever the clear colour's alpha.
-        glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    ClearViewport(camera, px);
     ++stats.cameras;
-
-    const Transform& ct = camera.GetTransform();
-    const Vec3 eye = ct.Position();
-    const Vec3 forward = ct.Forward();
-    const Mat4 viewProj = camera.ProjectionMatrix(px.width / px.height) * camera.ViewMatrix();
-    Plane planes[6];
-    FrustumPlanes(viewProj, planes);
-
-    // The first enabled light, or a soft default falling steeply from above.
-    Vec3 lightDir = Vec3{0.35f, -0.8f, 0.45f}.Normalized();
-    Color lightColor{0.75f, 0.75f, 0.72f, 1};
-    Color ambient{0.45f, 0.45f, 0.5f, 1};
-    for (const Light* l : world.FindAllComponents<Light>()) {
-        if (!l->enabled) continue;
-        lightDir = l->GetTransform().Forward().Normalized();
-        lightColor = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
-        ambient = l->ambient;
-        break;
-    }
-    // Shadows fall along the light, but never flatter than this, or they would stretch away.
-    Vec3 shadowDir = lightDir;
-    if (shadowDir.y > -0.3f) shadowDir = Vec3{shadowDir.x, -0.3f, shadowDir.z}.Normalized();
-
-    // Gather what this camera sees.
-    m.opaque.clear();
-    m.transparent.clear();
-    for (const MeshRenderer* r : world.FindAllComponents<MeshRenderer>()) {
-        if (!r->enabled) continue;
-        const MeshFilter* f = r->GetComponent<MeshFilter>();
-        const Mesh* mesh = f ? f->Get() : nullptr;
-        if (!mesh) continue;
-        const GpuCache::MeshEntry* g = cache.GetMesh(*mesh, stats);
-        if (!g) continue;
-        const Transform& t = r->GetTransform();
-        const Vec3 scale = t.LossyScale();
-        DrawItem it{};
-        it.mesh = g;
-        it.model = Mat4::TRS(t.Position(), t.Rotation(), scale);
-        const float maxScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-        it.worldCentre = it.model.MultiplyPoint3x4(g->centre);
-        it.worldRadius = g->radius * maxScale;
-        it.material = r->material.empty() ? nullptr : MaterialLibrary::Find(r->material);
-        it.color = r->color;
-        it.smooth = mesh->smooth && !mesh->normals.empty();
-        // Only what stands on or above the ground throws a flat shadow: the ground itself and
-        // what lies in it (lines, stands reaching below) would darken themselves.
-        it.castsShadow = r->castsShadow && it.worldCentre.y - it.worldRadius > -0.05f;
-        it.meshVisible = SphereVisible(planes, it.worldCentre, it.worldRadius);
-        if (it.castsShadow) {
-            // A sphere holding the object and its shadow: its shadow may be in view when it is not.
-            const Vec3 onGround = it.worldCentre + shadowDir * (it.worldCentre.y / -shadowDir.y);
-            const float reach = it.worldRadius / -shadowDir.y + Distance(it.worldCentre, onGround) * 0.5f;
-            it.castsShadow = SphereVisible(planes, (it.worldCentre + onGround) * 0.5f, reach);
-        }
-        if (!it.meshVisible && !it.castsShadow) continue;
-        NormalMatrix(t.Rotation(), scale, it.normalMat);
-        it.distance = Dot(it.worldCentre - eye, forward);
-        const float alpha = (it.material ? it.material->color.a : 1) * it.color.a;
-        if ((it.material && it.material->transparent) || alpha < 0.999f) m.transparent.push_back(it);
-        else m.opaque.push_back(it);
-    }
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-    glDisable(GL_STENCIL_TEST);
-    glBindSampler(0, m.repeatSampler);
-
-    // Opaque meshes; some are here only for their shadow.
-    m.lit.Use();
-    m.SetCamera(m.litU, viewProj, eye, lightDir, lightColor, ambient);
-    for (const DrawItem& it : m.opaque) {
-        if (!it.meshVisible) continue;
-        m.SetMaterial(m.litU, it.material, it.color, cache, stats);
-        m.DrawMesh(it, stats);
-    }
-
-    // Crowds.
-    bool anyInstanced = false;
-    for (const InstancedMesh* im : world.FindAllComponents<InstancedMesh>()) {
-        if (!im->enabled || im->instances.empty()) continue;
-        const std::shared_ptr<Mesh> mesh = MeshLibrary::Find(im->mesh);
-        if (!mesh) continue;
-        const GpuCache::MeshEntry* g = cache.GetMesh(*mesh, stats);
-        if (!g) continue;
-        const Impl::InstanceEntry* e = m.Instances(*im, *g, stats);
-        if (!anyInstanced) {
-            m.instanced.Use();
-            m.SetCamera(m.instU, viewProj, eye, lightDir, lightColor, ambient);
-            anyInstanced = true;
-        }
-        const Transform& t = im->GetTransform();
-        const Vec3 scale = t.LossyScale();
-        const Mat4 model = Mat4::TRS(t.Position(), t.Rotation(), scale);
-        float normalMat[9];
-        NormalMatrix(t.Rotation(), scale, normalMat);
-        const Material* mat = im->material.empty() ? nullptr : MaterialLibrary::Find(im->material);
-        m.SetMaterial(m.instU, mat, Color{}, cache, stats);
-        glUniformMatrix4fv(m.instU.model, 1, GL_FALSE, model.m);
-        glUniformMatrix3fv(m.instU.normalMat, 1, GL_FALSE, normalMat);
-        glUniform1i(m.instU.smooth, mesh->smooth && !mesh->normals.empty() ? 1 : 0);
-        glUniform1f(m.instU.time, time);
-        glUniform1f(m.instU.motion, im->motion);
-        glUniform1f(m.instU.motionSpeed, im->motionSpeed);
-        glBindVertexArray(e->vao);
-        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, e->count);
-        ++stats.drawCalls;
-        stats.triangles += static_cast<int64_t>(g->indexCount / 3) * e->count;
-    }
-
-    // Shadows: each ground pixel is darkened once however many shadows overlap there (the
-    // stencil marks it), so a shadow's own folds and two players' shadows never double up.
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(-1, -2);
-    glDisable(GL_CULL_FACE);
-
-    m.lit.Use();
-    glUniform1i(m.litU.shadowPass, 1);
-    glUniform3f(m.litU.shadowDir, shadowDir.x, shadowDir.y, shadowDir.z);
-    glUniform1f(m.litU.ground, kShadowLift);
-    glUniform4f(m.litU.color, 0, 0, 0, kShadowAlpha);
-    for (const DrawItem& it : m.opaque) {
-        if (!it.castsShadow) continue;
-        glUniformMatrix4fv(m.litU.model, 1, GL_FALSE, it.model.m);
-        glBindVertexArray(it.mesh->vao);
-        glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
-        stats.triangles += it.mesh->indexCount / 3;
-    }
-    glUniform1i(m.litU.shadowPass, 0);
-
-    m.blobData.clear();
-    for (const BlobShadow* b : world.FindAllComponents<BlobShadow>()) {
-        if (!b->enabled || b->radius <= 0) continue;
-        const Vec3 p = b->GetTransform().Position();
-        const float h = std::max(p.y - b->groundHeight, 0.0f);
-        // Fades and widens a little as the object rises.
-        const float alpha = math::Clamp01(b->opacity / (1 + h * 0.4f));
-        const float radius = b->radius * (1 + h * 0.1f);
-        if (!SphereVisible(planes, {p.x, b->groundHeight, p.z}, radius)) continue;
-        m.blobData.insert(m.blobData.end(), {p.x, b->groundHeight + kShadowLift, p.z, radius, alpha});
-    }
-    if (!m.blobData.empty()) {
-        m.blob.Use();
-        glUniformMatrix4fv(m.blobViewProj, 1, GL_FALSE, viewProj.m);
-        glBindBuffer(GL_ARRAY_BUFFER, m.blobInstances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.blobData.size() * sizeof(float)), m.blobData.data(), GL_STREAM_DRAW);
-        glBindVertexArray(m.blobVao);
-        const auto count = static_cast<GLsizei>(m.blobData.size() / kBlobFloats);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
-        ++stats.drawCalls;
-        stats.triangles += 2 * count;
-    }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_STENCIL_TEST);
-
-    // See-through meshes, farthest first, over everything else.
-    if (!m.transparent.empty()) {
-        std::stable_sort(m.transparent.begin(), m.transparent.end(),
-                         [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-        m.lit.Use();
-        m.SetCamera(m.litU, viewProj, eye, lightDir, lightColor, ambient);
-        for (const DrawItem& it : m.transparent) {
-            if (!it.meshVisible) continue;
-            m.SetMaterial(m.litU, it.material, it.color, cache, stats);
-            m.DrawMesh(it, stats);
-        }
-    }
-
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glBindVertexArray(0);
-    glBindSampler(0, 0);
+    const View view = ViewOf(camera, px, world);
+    m.GatherVisible(world, view, cache, stats);
+    m.DrawOpaque(view, cache, stats);
+    m.DrawCrowds(world, view, time, cache, stats);
+    m.DrawShadows(world, view, stats);
+    m.DrawSeeThrough(view, cache, stats);
+    RestoreState();
 }
 
 }  // namespace eng

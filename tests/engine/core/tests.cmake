@@ -3,7 +3,6 @@ kickabout_test(core_tests LABEL unit SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/lifetime_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/time_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scheduler_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/scene_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transform_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/log_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_test.cpp)

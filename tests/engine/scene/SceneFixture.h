@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/platform/TempDir.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "tests/engine/platform/TempDir.h"
 
 namespace eng::test {
 

@@ -2,7 +2,7 @@
 // message and leaves the running scene alone; loads happen at the end of the frame.
 #include "engine/core/Log.h"
 #include "engine/scene/JsonScan.h"
-#include "engine/scene/SceneFixture.h"
+#include "tests/engine/scene/SceneFixture.h"
 
 namespace eng::test {
 namespace {

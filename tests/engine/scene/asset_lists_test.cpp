@@ -1,6 +1,6 @@
 // The build list, the clip sets and the check of every scene, read from a small asset folder.
 #include "engine/animation/Animation.h"
-#include "engine/scene/SceneFixture.h"
+#include "tests/engine/scene/SceneFixture.h"
 
 namespace eng::test {
 namespace {

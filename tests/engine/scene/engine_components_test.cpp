@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/SceneFixture.h"
 #include "engine/ui/Interface.h"
+#include "tests/engine/scene/SceneFixture.h"
 
 namespace eng::test {
 namespace {

@@ -1,5 +1,6 @@
 // A damaged font file is refused with one line before the glyph baker reads it, and no text is
 // drawn, as for a missing font. The damaged copies are made here from the system's DejaVuSans.ttf.
+// Text reaches the baker decoded from UTF-8, broken bytes replaced.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/TempDir.h"
 #include "engine/render/Font.h"
+#include "tests/engine/platform/TempDir.h"
 
 namespace eng::test {
 namespace {
@@ -196,6 +197,28 @@ TEST_F(FontTest, ADamagedBoldFaceFallsBackToTheRegularOneWithOneLine) {
                                        " is damaged (the table directory runs past the end of the file); bold text "
                                        "uses the regular face"});
 }
+
+struct Utf8Case {
+    const char* name;
+    const char* text;
+    std::vector<char32_t> expected;
+};
+
+class RenderUtf8 : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(RenderUtf8, DecodesCodePointsAndReplacesBrokenBytes) {
+    EXPECT_EQ(DecodeUtf8(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RenderUtf8,
+                         ::testing::Values(Utf8Case{"Ascii", "Go!", {U'G', U'o', U'!'}},
+                                           Utf8Case{"TwoBytes", "Espa\xc3\xb1" "a", {U'E', U's', U'p', U'a', 0xF1, U'a'}},
+                                           Utf8Case{"ThreeBytes", "\xe2\x82\xac" "5", {0x20AC, U'5'}},
+                                           Utf8Case{"FourBytes", "\xf0\x9f\x98\x80", {0x1F600}},
+                                           Utf8Case{"CutShort", "a\xc3", {U'a', 0xFFFD}},
+                                           Utf8Case{"StrayContinuation", "\x80z", {0xFFFD, U'z'}},
+                                           Utf8Case{"BrokenSequence", "\xe2(x", {0xFFFD, U'(', U'x'}}),
+                         [](const ::testing::TestParamInfo<Utf8Case>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace eng::test

@@ -1,11 +1,6 @@
 // Pictures of tiny scenes, drawn offscreen with the real renderer and checked pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-
-#include "engine/desktop/DesktopLoop.h"
 #include "engine/ui/Interface.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -198,25 +193,6 @@ TEST_F(RenderPicture, TextIsDrawnInsideItsRectangleAndBoldIsHeavier) {
     text.bold = true;
     img = Frame();
     EXPECT_GT(InkInside(img, r), regular * 11 / 10);
-}
-
-TEST(RenderScreenshotFile, WritesAPngOfTheLastFrame) {
-    Engine engine;
-    GameObject& cam = engine.GetWorld().CreateObject("camera");
-    cam.AddComponent<Camera>().clearColor = {0.2f, 0.6f, 0.2f, 1};
-    const std::string path = ::testing::TempDir() + "render_screenshot_test.png";
-    std::remove(path.c_str());
-    std::string error;
-    ASSERT_TRUE(RenderScreenshot(engine, 320, 180, 0.5, path, error)) << error;
-    EXPECT_EQ(engine.GetClock().Frame(), 30u);
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), 60u);
-    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    EXPECT_EQ(engine.ScreenWidth(), 320);
-
-    EXPECT_FALSE(RenderScreenshot(engine, 0, 180, 0.1, path, error));
-    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

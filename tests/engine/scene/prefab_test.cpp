@@ -1,7 +1,7 @@
 // Prefabs: used in scenes with overrides, nested, and instantiated on their own.
 #include <cstdlib>
 
-#include "engine/scene/SceneFixture.h"
+#include "tests/engine/scene/SceneFixture.h"
 
 namespace eng::test {
 namespace {

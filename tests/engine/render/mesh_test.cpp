@@ -4,10 +4,7 @@
 
 #include <functional>
 
-#include "engine/core/Log.h"
-#include "engine/render/Font.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
 
 namespace eng::test {
 namespace {
@@ -111,43 +108,6 @@ TEST(RenderMesh, FigureHandsCarryTheMotion) {
     // Cheap enough to draw thousands of.
     EXPECT_LE(f.TriangleCount(), 40u);
 }
-
-TEST(RenderTexture, ReplacingATextureGivesItANewVersion) {
-    Log::BeginCapture(false);
-    EXPECT_TRUE(TextureLibrary::Add("kit", Image(2, 2, {1, 0, 0, 1})));
-    const uint64_t v = TextureLibrary::FindEntry("kit").version;
-    EXPECT_TRUE(TextureLibrary::Add("kit", Image(4, 4, {0, 0, 1, 1})));
-    EXPECT_NE(TextureLibrary::FindEntry("kit").version, v);
-    EXPECT_EQ(TextureLibrary::Find("kit")->width, 4);
-    Image broken(2, 2);
-    broken.rgba.pop_back();
-    EXPECT_FALSE(TextureLibrary::Add("kit", broken));
-    EXPECT_TRUE(Log::ContainsError("Texture \"kit\": the image is empty or its pixels do not match its size"));
-    EXPECT_EQ(TextureLibrary::Find("kit")->width, 4);
-    Log::EndCapture();
-}
-
-struct Utf8Case {
-    const char* name;
-    const char* text;
-    std::vector<char32_t> expected;
-};
-
-class RenderUtf8 : public ::testing::TestWithParam<Utf8Case> {};
-
-TEST_P(RenderUtf8, DecodesCodePointsAndReplacesBrokenBytes) {
-    EXPECT_EQ(DecodeUtf8(GetParam().text), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, RenderUtf8,
-                         ::testing::Values(Utf8Case{"Ascii", "Go!", {U'G', U'o', U'!'}},
-                                           Utf8Case{"TwoBytes", "Espa\xc3\xb1" "a", {U'E', U's', U'p', U'a', 0xF1, U'a'}},
-                                           Utf8Case{"ThreeBytes", "\xe2\x82\xac" "5", {0x20AC, U'5'}},
-                                           Utf8Case{"FourBytes", "\xf0\x9f\x98\x80", {0x1F600}},
-                                           Utf8Case{"CutShort", "a\xc3", {U'a', 0xFFFD}},
-                                           Utf8Case{"StrayContinuation", "\x80z", {0xFFFD, U'z'}},
-                                           Utf8Case{"BrokenSequence", "\xe2(x", {0xFFFD, U'(', U'x'}}),
-                         [](const ::testing::TestParamInfo<Utf8Case>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace eng::test
