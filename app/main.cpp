@@ -1,7 +1,7 @@
 // The kickabout program: parses the command line, sets the engine up and runs the game in a
 // window, headless, or for one screenshot.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <memory>
@@ -132,19 +132,28 @@ int main(int argc, char** argv) {
     Options opt;
     cli.add_flag("--headless", opt.headless, "Run without a window or sound");
     cli.add_option("--scene", opt.scene, "Start this scene instead of the boot scene");
-    cli.add_option("--seconds", opt.seconds, "Run for this many seconds, then quit (0: until closed). Counts the frames' own time, which goes on while the game is paused")
+    cli.add_option("--seconds", opt.seconds,
+                   "Run for this many seconds, then quit (0: until closed). Counts the frames' own time, which goes on "
+                   "while the game is paused")
         ->check(CLI::Range(0.0, 1e7));
     cli.add_option("--seed", opt.seed, "Seed of the random generator (same seed, same run)");
     cli.add_option("--dt", opt.dt, "Headless frame time in seconds")->check(CLI::Range(0.0005, 0.25));
-    cli.add_option("--prefs", opt.prefs, "Preference file to use instead of the one in the config folder (with --autoplay and no --prefs: none, the store lives in memory)");
+    cli.add_option("--prefs", opt.prefs,
+                   "Preference file to use instead of the one in the config folder (with --autoplay and no --prefs: "
+                   "none, the store lives in memory)");
     cli.add_option("--screenshot", opt.screenshot, "Render offscreen and write the frame at --seconds to this PNG");
     cli.add_option("--size", opt.size, "Window or screenshot size, WxH");
-    cli.add_flag("--report", opt.report, "Headless: watch the run's matches (and every scene's objects for impossible positions) and print the figures at the end");
-    cli.add_flag("--autoplay", opt.autoplay, "Let the autopilot play: from the boot scene (or any --scene) the whole game through its screens, again and again; with --scene MatchScene the user's side of that one match");
+    cli.add_flag("--report", opt.report,
+                 "Headless: watch the run's matches (and every scene's objects for impossible positions) and print the "
+                 "figures at the end");
+    cli.add_flag("--autoplay", opt.autoplay,
+                 "Let the autopilot play: from the boot scene (or any --scene) the whole game through its screens, "
+                 "again and again; with --scene MatchScene the user's side of that one match");
     cli.add_flag("--debug", opt.debug, "Show the joystick readouts in the match");
     cli.add_flag("--unlock-cup", opt.unlockCup, "Open the International Cup without watching a video (testing)");
     std::string adsProfile;
-    cli.add_option("--ads", adsProfile, "How the simulated ads network behaves, e.g. offline, nofill, slow, failopen or fill=0.5,latency=2");
+    cli.add_option("--ads", adsProfile,
+                   "How the simulated ads network behaves, e.g. offline, nofill, slow, failopen or fill=0.5,latency=2");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -156,7 +165,8 @@ int main(int argc, char** argv) {
         return 105;
     }
     if (!ParseSize(opt.size, width, height)) {
-        std::fprintf(stderr, "--size: expected WxH with whole numbers from 16 to 8192, found \"%s\"\n", opt.size.c_str());
+        std::fprintf(stderr, "--size: expected WxH with whole numbers from 16 to 8192, found \"%s\"\n",
+                     opt.size.c_str());
         return 105;
     }
     const int code = Run(opt, width, height);

@@ -81,7 +81,8 @@ BENCHMARK(BM_SequenceResume);
 void BM_FindByTag(benchmark::State& state) {
     eng::Engine engine;
     // About as many objects as a full match scene.
-    for (int i = 0; i < 200; ++i) engine.GetWorld().CreateObject("o" + std::to_string(i)).tag = i == 150 ? "TheSoccerBall" : "Untagged";
+    for (int i = 0; i < 200; ++i)
+        engine.GetWorld().CreateObject("o" + std::to_string(i)).tag = i == 150 ? "TheSoccerBall" : "Untagged";
     for (auto _ : state) benchmark::DoNotOptimize(engine.GetWorld().FindWithTag("TheSoccerBall"));
 }
 BENCHMARK(BM_FindByTag);

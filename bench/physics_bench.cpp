@@ -25,11 +25,8 @@ struct PitchBox {
 // and corner volumes.
 std::vector<PitchBox> Pitch() {
     std::vector<PitchBox> boxes = {
-        {{0, -0.5f, 0}, {160, 1, 120}, false},
-        {{0, 3, 44}, {140, 6, 1}, false},
-        {{0, 3, -44}, {140, 6, 1}, false},
-        {{63, 3, 0}, {1, 6, 90}, false},
-        {{-63, 3, 0}, {1, 6, 90}, false},
+        {{0, -0.5f, 0}, {160, 1, 120}, false}, {{0, 3, 44}, {140, 6, 1}, false}, {{0, 3, -44}, {140, 6, 1}, false},
+        {{63, 3, 0}, {1, 6, 90}, false},       {{-63, 3, 0}, {1, 6, 90}, false},
     };
     for (float side : {-1.0f, 1.0f}) {
         float x = 55 * side;
@@ -37,10 +34,10 @@ std::vector<PitchBox> Pitch() {
         boxes.push_back({{x, 1.22f, -3.72f}, {0.12f, 2.44f, 0.12f}, false});
         boxes.push_back({{x, 2.44f, 0}, {0.12f, 0.12f, 7.56f}, false});
         boxes.push_back({{x + 2.2f * side, 1.22f, 0}, {0.1f, 2.44f, 7.44f}, false});
-        boxes.push_back({{x + 1.1f * side, 1.2f, 0}, {2, 2.4f, 7.4f}, true});      // goal
-        boxes.push_back({{x + 0.5f * side, 1, 20}, {0.1f, 2, 30}, true});          // goal line, one side
-        boxes.push_back({{x + 0.5f * side, 1, -20}, {0.1f, 2, 30}, true});         // and the other
-        boxes.push_back({{0, 1, 37.5f * side}, {110, 2, 0.1f}, true});              // touchline
+        boxes.push_back({{x + 1.1f * side, 1.2f, 0}, {2, 2.4f, 7.4f}, true});  // goal
+        boxes.push_back({{x + 0.5f * side, 1, 20}, {0.1f, 2, 30}, true});      // goal line, one side
+        boxes.push_back({{x + 0.5f * side, 1, -20}, {0.1f, 2, 30}, true});     // and the other
+        boxes.push_back({{0, 1, 37.5f * side}, {110, 2, 0.1f}, true});         // touchline
     }
     boxes.push_back({{56, 1, 37}, {1, 2, 1}, true});  // corner volumes
     boxes.push_back({{-56, 1, -37}, {1, 2, 1}, true});

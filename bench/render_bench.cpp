@@ -37,7 +37,8 @@ eng::GameObject& Mesh(eng::World& w, const char* name, const char* mesh, eng::Ve
     return o;
 }
 
-eng::UIText& Text(eng::World& w, const char* s, eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, float px, bool bold) {
+eng::UIText& Text(eng::World& w, const char* s, eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, float px,
+                  bool bold) {
     auto& t = w.CreateObject("text").AddComponent<eng::UIText>();
     t.text = s;
     t.anchor = t.pivot = anchor;
@@ -53,7 +54,8 @@ void BuildMatch(eng::Engine& engine, int crowdSize) {
     // Mown stripes across the pitch.
     eng::Image grass(64, 64);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) grass.SetPixel(x, y, (x / 8) % 2 ? eng::Color{0.22f, 0.62f, 0.2f, 1} : eng::Color{0.26f, 0.7f, 0.24f, 1});
+        for (int x = 0; x < 64; ++x)
+            grass.SetPixel(x, y, (x / 8) % 2 ? eng::Color{0.22f, 0.62f, 0.2f, 1} : eng::Color{0.26f, 0.7f, 0.24f, 1});
     eng::TextureLibrary::Add("grass", grass);
     eng::MaterialLibrary::Get("Grass").texture = "grass";
     eng::MaterialLibrary::Get("Lines").color = {0.95f, 0.95f, 0.95f, 1};
@@ -96,10 +98,12 @@ void BuildMatch(eng::Engine& engine, int crowdSize) {
         for (int i = 0; i < 11; ++i) {
             const float x = (team ? 1.0f : -1.0f) * (5.0f + static_cast<float>(i % 4) * 10.0f);
             const float z = static_cast<float>(i / 4) * 14.0f - 14.0f + static_cast<float>(i % 3);
-            eng::GameObject& p = Mesh(w, "player", "capsule", {x, 0.9f, z}, {0.55f, 0.9f, 0.55f}, team ? "Team2Kit" : "Team1Kit");
+            eng::GameObject& p =
+                Mesh(w, "player", "capsule", {x, 0.9f, z}, {0.55f, 0.9f, 0.55f}, team ? "Team2Kit" : "Team1Kit");
             p.AddComponent<eng::BlobShadow>().radius = 0.5f;
         }
-    Mesh(w, "ball", "sphere", {2, 0.16f, 1}, {0.32f, 0.32f, 0.32f}, "Lines").AddComponent<eng::BlobShadow>().radius = 0.25f;
+    Mesh(w, "ball", "sphere", {2, 0.16f, 1}, {0.32f, 0.32f, 0.32f}, "Lines").AddComponent<eng::BlobShadow>().radius =
+        0.25f;
 
     // Stands along the two long sides rising at one row (0.45 up, 0.9 back) per seat depth,
     // each holding half the crowd.

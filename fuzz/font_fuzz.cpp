@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<unsigned char> font = original.bytes;
     size_t at = 0;
     if (size >= 4 && (data[0] & 1)) {
-        const size_t cut = (static_cast<size_t>(data[1]) << 16 | static_cast<size_t>(data[2]) << 8 | data[3]) % font.size();
+        const size_t cut =
+            (static_cast<size_t>(data[1]) << 16 | static_cast<size_t>(data[2]) << 8 | data[3]) % font.size();
         font.resize(cut);
     }
     at = size >= 4 ? 4 : size;

@@ -1,7 +1,6 @@
 // The game's component types as scene files name them, area by area.
 #include "game/GameComponents.h"
 
-
 namespace game {
 
 void RegisterGameComponents() {

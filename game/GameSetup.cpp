@@ -11,7 +11,6 @@
 #include "game/presentation/SoundBank.h"
 #include "game/presentation/art/GameArt.h"
 
-
 namespace game {
 
 bool Initialise(eng::Engine& engine, const std::string& assetsDir, std::string& error) {

@@ -8,7 +8,6 @@ namespace eng {
 class Engine;
 }
 
-
 namespace game {
 
 // Registers types and assets with the engine. On a bad asset file, fills `error` with one

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 
 namespace eng {
 
@@ -20,7 +20,9 @@ AnimationSystem*& ActiveSystem() {
 }
 }  // namespace
 
-void ClipLibrary::Define(std::string name, std::vector<AnimationClip> clips) { Library()[std::move(name)] = std::move(clips); }
+void ClipLibrary::Define(std::string name, std::vector<AnimationClip> clips) {
+    Library()[std::move(name)] = std::move(clips);
+}
 const std::vector<AnimationClip>* ClipLibrary::Find(std::string_view name) {
     auto it = Library().find(name);
     return it == Library().end() ? nullptr : &it->second;
@@ -133,9 +135,7 @@ void Animation::Advance(float dt) {
                     s.playing = false;
                 }
                 break;
-            case WrapMode::ClampForever:
-                s.time = std::clamp(s.time, 0.0f, s.length);
-                break;
+            case WrapMode::ClampForever: s.time = std::clamp(s.time, 0.0f, s.length); break;
         }
     }
     if (!queue_.empty() && !IsPlayingAny()) {
@@ -151,7 +151,9 @@ AnimationSystem::AnimationSystem() : previous_(ActiveSystem()) { ActiveSystem() 
 AnimationSystem::~AnimationSystem() { ActiveSystem() = previous_; }
 AnimationSystem* AnimationSystem::Active() { return ActiveSystem(); }
 void AnimationSystem::Add(Animation* a) { animations_.push_back(a); }
-void AnimationSystem::Remove(Animation* a) { animations_.erase(std::remove(animations_.begin(), animations_.end(), a), animations_.end()); }
+void AnimationSystem::Remove(Animation* a) {
+    animations_.erase(std::remove(animations_.begin(), animations_.end(), a), animations_.end());
+}
 
 void AnimationSystem::Advance(float dt) {
     for (size_t i = 0; i < animations_.size(); ++i) {

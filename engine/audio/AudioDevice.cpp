@@ -60,8 +60,8 @@ float Fingerprint(const AudioClip& clip) {
 struct AudioDevice::Impl {
     struct Voice {
         VoiceId id = 0;
-        int channel = -1;       // mixer channel; -1 on the null backend
-        double elapsed = 0;     // real seconds since it started (null backend)
+        int channel = -1;    // mixer channel; -1 on the null backend
+        double elapsed = 0;  // real seconds since it started (null backend)
         double length = 0;
         bool loop = false;
         float volume = 1;
@@ -132,16 +132,16 @@ struct AudioDevice::Impl {
         auto it = chunks.find(&clip);
         if (it != chunks.end()) {
             const CachedChunk& c = it->second;
-            if (c.data == clip.samples.data() && c.size == clip.samples.size() &&
-                c.sampleRate == clip.sampleRate && c.fingerprint == fingerprint)
+            if (c.data == clip.samples.data() && c.size == clip.samples.size() && c.sampleRate == clip.sampleRate &&
+                c.fingerprint == fingerprint)
                 return c.chunk;
             // A different clip at the same address: freeing the chunk also halts it.
             Mix_FreeChunk(c.chunk);
             chunks.erase(it);
         }
 
-        SDL_AudioStream* stream =
-            SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, deviceFormat, static_cast<Uint8>(deviceChannels), deviceRate);
+        SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip.sampleRate, deviceFormat,
+                                                     static_cast<Uint8>(deviceChannels), deviceRate);
         if (!stream) return nullptr;
         CachedChunk cached;
         int bytes = static_cast<int>(clip.samples.size() * sizeof(float));

@@ -2,8 +2,8 @@
 //
 // Two backends behind one interface. With a device, clips are mixed by the system's audio
 // library in float samples and the sum goes through a peak limiter (Limiter.h), so the output
-// stays under full scale whatever plays at once; without one (headless runs, CI, a machine with no sound card) a null backend keeps
-// the same logical state in step with Update, so everything reads the same and is silent.
+// stays under full scale whatever plays at once; without one (headless runs, CI, a machine with no sound card) a null
+// backend keeps the same logical state in step with Update, so everything reads the same and is silent.
 #pragma once
 
 #include <cstdint>

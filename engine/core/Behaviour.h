@@ -93,9 +93,9 @@ protected:
 
 private:
     bool enabled_ = true;
-    bool created_ = false;    // OnCreated has run
-    bool live_ = false;       // OnEnabled ran more recently than OnDisabled
-    bool started_ = false;    // OnFirstFrame has run
+    bool created_ = false;  // OnCreated has run
+    bool live_ = false;     // OnEnabled ran more recently than OnDisabled
+    bool started_ = false;  // OnFirstFrame has run
     bool startQueued_ = false;
 };
 

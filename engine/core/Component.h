@@ -43,6 +43,6 @@ namespace detail {
 // The object a component is being constructed for; set by GameObject::AddComponent so that
 // a component's own constructor can already reach its owner.
 GameObject*& ConstructingOwner();
-}
+}  // namespace detail
 
 }  // namespace eng

@@ -35,7 +35,8 @@ using FieldList = std::vector<FieldValue>;
 
 // A field value as read from a scene file, references already resolved to live objects.
 struct FieldValue {
-    std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Quat, Color, Object*, ActionList, FieldList> v;
+    std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Quat, Color, Object*, ActionList, FieldList>
+        v;
 };
 
 class ComponentType;
@@ -78,11 +79,11 @@ namespace detail {
 template <class M>
 struct FieldTraits;
 
-#define ENG_SIMPLE_FIELD(Type, Kind)                                                            \
-    template <>                                                                                  \
-    struct FieldTraits<Type> {                                                                   \
-        static void Describe(FieldDesc& d) { d.kind = FieldKind::Kind; }                         \
-        static void Assign(Type& out, const FieldValue& v) { out = std::get<Type>(v.v); }        \
+#define ENG_SIMPLE_FIELD(Type, Kind)                                                      \
+    template <>                                                                           \
+    struct FieldTraits<Type> {                                                            \
+        static void Describe(FieldDesc& d) { d.kind = FieldKind::Kind; }                  \
+        static void Assign(Type& out, const FieldValue& v) { out = std::get<Type>(v.v); } \
     };
 ENG_SIMPLE_FIELD(bool, Bool)
 ENG_SIMPLE_FIELD(int, Int)
@@ -154,8 +155,8 @@ public:
     // A derived type's builder serves as its base's, so a base describes the fields its derived
     // types share, once. The setters cast to the base, which every derived object is.
     template <class D>
-        requires(std::is_base_of_v<T, D> && !std::is_same_v<T, D>)
-    TypeBuilder(TypeBuilder<D> derived) : type_(derived.Type()) {}
+    requires(std::is_base_of_v<T, D> && !std::is_same_v<T, D>) TypeBuilder(TypeBuilder<D> derived)
+        : type_(derived.Type()) {}
 
     ComponentType& Type() const { return type_; }
 

@@ -38,7 +38,7 @@ private:
 namespace detail {
 // Resolves a (slot, generation) pair, or null when the object is gone.
 Object* ResolveHandle(uint32_t slot, uint32_t generation);
-}
+}  // namespace detail
 
 // The untyped part of a reference; the scene loader writes references through it.
 class RefBase {

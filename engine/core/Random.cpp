@@ -30,9 +30,7 @@ uint32_t Next(RandomState& s) {
 
 // The top 24 bits fill a float's mantissa exactly; dividing by 2^24 - 1 reaches 1 itself.
 // IEEE division is correctly rounded, so every machine gets the same float for a draw.
-float UnitFromDraw(uint32_t draw) {
-    return static_cast<float>(draw >> 8) / 16777215.0f;
-}
+float UnitFromDraw(uint32_t draw) { return static_cast<float>(draw >> 8) / 16777215.0f; }
 }  // namespace
 
 void Random::Seed(uint32_t seed) {

@@ -113,7 +113,8 @@ void Scheduler::Sweep() {
 }
 
 size_t Scheduler::PendingCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->cancelled; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->cancelled; }));
 }
 
 }  // namespace eng

@@ -64,9 +64,7 @@ void Transform::RotateAround(const Vec3& point, const Vec3& axis, float deg) {
 
 void Transform::LookAt(const Vec3& target) { SetRotation(Quat::LookRotation(target - Position())); }
 
-Vec3 Transform::TransformPoint(const Vec3& local) const {
-    return Position() + Rotation() * Mul(LossyScale(), local);
-}
+Vec3 Transform::TransformPoint(const Vec3& local) const { return Position() + Rotation() * Mul(LossyScale(), local); }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return Div(Rotation().Inverse() * (world - Position()), LossyScale());

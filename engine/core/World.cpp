@@ -173,10 +173,18 @@ void World::WalkStarted(Fn&& fn) {
     }
 }
 
-void World::RunPhysicsStepHooks() { WalkStarted([](Behaviour& b) { b.OnPhysicsStep(); }); }
-void World::RunFrameHooks() { WalkStarted([](Behaviour& b) { b.OnFrame(); }); }
-void World::RunLateFrameHooks() { WalkStarted([](Behaviour& b) { b.OnLateFrame(); }); }
-void World::RunInterfaceHooks() { WalkStarted([](Behaviour& b) { b.OnInterface(); }); }
+void World::RunPhysicsStepHooks() {
+    WalkStarted([](Behaviour& b) { b.OnPhysicsStep(); });
+}
+void World::RunFrameHooks() {
+    WalkStarted([](Behaviour& b) { b.OnFrame(); });
+}
+void World::RunLateFrameHooks() {
+    WalkStarted([](Behaviour& b) { b.OnLateFrame(); });
+}
+void World::RunInterfaceHooks() {
+    WalkStarted([](Behaviour& b) { b.OnInterface(); });
+}
 
 void World::DispatchTrigger(GameObject& object, TriggerPhase phase, Collider& other) {
     ForEachBehaviourOf(object, [&](Behaviour& b) {
@@ -270,9 +278,9 @@ void World::Sweep() {
                 if (auto* b = dynamic_cast<Behaviour*>(c.get())) finish(*b);
 
         scheduler_.Sweep();
-        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                         [](Behaviour* b) { return !b->IsAlive(); }),
-                          behaviours_.end());
+        behaviours_.erase(
+            std::remove_if(behaviours_.begin(), behaviours_.end(), [](Behaviour* b) { return !b->IsAlive(); }),
+            behaviours_.end());
         for (Component* c : components) {
             auto& list = c->owner_->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
@@ -287,8 +295,9 @@ void World::Sweep() {
         // Only this round's objects: those destroyed by the hooks above are already marked but
         // still wait for their own hooks in the next round.
         std::unordered_set<const GameObject*> dying(objects.begin(), objects.end());
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](const auto& o) { return dying.count(o.get()) > 0; }),
-                       objects_.end());
+        objects_.erase(
+            std::remove_if(objects_.begin(), objects_.end(), [&](const auto& o) { return dying.count(o.get()) > 0; }),
+            objects_.end());
     }
 }
 

@@ -123,7 +123,8 @@ bool Window::Open(const WindowOptions& options) {
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, desktop ? 3 : 0);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -190,7 +191,8 @@ bool Window::PumpEvents(InputState& input) {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (m.mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) input.FingerMove(0, m.ToPixels(e.motion.x, e.motion.y));
+                if (m.mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.FingerMove(0, m.ToPixels(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (m.mouseDown && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
@@ -201,7 +203,8 @@ bool Window::PumpEvents(InputState& input) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const Vec2 p{e.tfinger.x * static_cast<float>(m.width), (1 - e.tfinger.y) * static_cast<float>(m.height)};
+                const Vec2 p{e.tfinger.x * static_cast<float>(m.width),
+                             (1 - e.tfinger.y) * static_cast<float>(m.height)};
                 const int slot = m.FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
                 if (slot < 0) break;
                 if (e.type == SDL_FINGERDOWN) input.FingerDown(slot, p);
@@ -234,7 +237,8 @@ bool Window::PumpEvents(InputState& input) {
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
-                if (const char* name = ButtonName(e.cbutton.button)) input.KeyEvent(name, e.type == SDL_CONTROLLERBUTTONDOWN);
+                if (const char* name = ButtonName(e.cbutton.button))
+                    input.KeyEvent(name, e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {

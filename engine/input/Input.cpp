@@ -34,7 +34,8 @@ const Alias kAliases[] = {
 constexpr float kStickPress = 0.5f;
 constexpr float kStickLetGo = 0.3f;
 // Left, right, up, down, in the order of InputState::stickHeld_.
-const char* const kStickKeys[4] = {"gamepad stick left", "gamepad stick right", "gamepad stick up", "gamepad stick down"};
+const char* const kStickKeys[4] = {"gamepad stick left", "gamepad stick right", "gamepad stick up",
+                                   "gamepad stick down"};
 
 bool Contains(std::initializer_list<const char*> list, std::string_view key) {
     return std::any_of(list.begin(), list.end(), [&](const char* k) { return key == k; });
@@ -138,7 +139,8 @@ void InputState::BeginFrame(double realNow) {
         t.position = f.position;
         t.deltaPosition = f.position - f.lastPosition;
         if (f.fresh) {
-            bool repeat = now_ - lastTapTime_ <= kMultiTapSeconds && (f.position - lastTapPosition_).Length() <= kMultiTapPixels;
+            bool repeat =
+                now_ - lastTapTime_ <= kMultiTapSeconds && (f.position - lastTapPosition_).Length() <= kMultiTapPixels;
             f.tapCount = repeat ? lastTapCount_ + 1 : 1;
         }
         t.tapCount = f.tapCount;

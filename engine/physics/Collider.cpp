@@ -1,10 +1,10 @@
 // Colliders register with the active physics for their whole life; the physics reads them.
 #include "engine/physics/Collider.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
 

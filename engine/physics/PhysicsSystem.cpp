@@ -39,7 +39,9 @@ unsigned PoseStamp(const Transform& t) {
     return s;
 }
 
-bool InScene(const Collider& c) { return c.IsAlive() && c.enabled && c.Owner().IsAlive() && c.Owner().ActiveInHierarchy(); }
+bool InScene(const Collider& c) {
+    return c.IsAlive() && c.enabled && c.Owner().IsAlive() && c.Owner().ActiveInHierarchy();
+}
 
 // The shape of a collider in its group's body frame. Mesh data is copied only when asked.
 ShapeDesc Describe(const Collider& c, const GameObject& root, bool withMesh) {
@@ -51,7 +53,9 @@ ShapeDesc Describe(const Collider& c, const GameObject& root, bool withMesh) {
     d.isTrigger = c.isTrigger;
     switch (d.kind) {
         case ShapeKind::Box: d.halfExtents = Mul(static_cast<const BoxCollider&>(c).size, s) * 0.5f; break;
-        case ShapeKind::Sphere: d.radius = static_cast<const SphereCollider&>(c).radius * std::max({s.x, s.y, s.z}); break;
+        case ShapeKind::Sphere:
+            d.radius = static_cast<const SphereCollider&>(c).radius * std::max({s.x, s.y, s.z});
+            break;
         case ShapeKind::Capsule: {
             const auto& cap = static_cast<const CapsuleCollider&>(c);
             d.axis = std::clamp(cap.direction, 0, 2);
@@ -99,8 +103,8 @@ struct PhysicsSystem::Impl {
         // What the world holds for it.
         BodyId body = 0;
         BodyKind kind = BodyKind::Static;
-        std::vector<Collider*> built;    // shape index -> collider
-        std::vector<ShapeDesc> shapes;   // as built (poses kept up to date)
+        std::vector<Collider*> built;   // shape index -> collider
+        std::vector<ShapeDesc> shapes;  // as built (poses kept up to date)
         unsigned stamp = 0;
         Vec3 target;
         // Rigidbody fields as last given to the world.
@@ -171,7 +175,9 @@ struct PhysicsSystem::Impl {
             Rigidbody* rb = BodyFor(*c);
             if (rb && !rb->IsAlive()) rb = nullptr;
             const bool ownMesh = !rb && c->Kind() == ShapeKind::Mesh;
-            const void* key = rb ? static_cast<const void*>(&rb->Owner()) : ownMesh ? static_cast<const void*>(c) : &c->Owner();
+            const void* key = rb        ? static_cast<const void*>(&rb->Owner())
+                              : ownMesh ? static_cast<const void*>(c)
+                                        : &c->Owner();
             auto it = byKey.find(key);
             Group* g = it != byKey.end() ? it->second : make(key, &c->Owner(), nullptr, ownMesh ? c : nullptr);
             g->members.push_back(c);
@@ -223,7 +229,8 @@ struct PhysicsSystem::Impl {
         byBody[g.body] = &g;
         if (Rigidbody* rb = g.rb) {
             rb->body_ = g.body;
-            if (kind == BodyKind::Dynamic && !(rb->pendingForce_ == Vec3{})) world.AddForce(g.body, rb->pendingForce_, ForceMode::Force);
+            if (kind == BodyKind::Dynamic && !(rb->pendingForce_ == Vec3{}))
+                world.AddForce(g.body, rb->pendingForce_, ForceMode::Force);
             rb->pendingForce_ = Vec3{};
         }
     }
@@ -255,8 +262,9 @@ struct PhysicsSystem::Impl {
                 if (now.kind == ShapeKind::Mesh) {
                     if (!SameMesh(*liveScratch[i], was, liveScratch[i]->Owner().transform.LossyScale())) same = false;
                 }
-                same = same && now.kind == was.kind && now.isTrigger == was.isTrigger && now.halfExtents == was.halfExtents &&
-                       now.radius == was.radius && now.height == was.height && now.axis == was.axis;
+                same = same && now.kind == was.kind && now.isTrigger == was.isTrigger &&
+                       now.halfExtents == was.halfExtents && now.radius == was.radius && now.height == was.height &&
+                       now.axis == was.axis;
                 posesOnly = posesOnly && now.center == was.center && now.rotation == was.rotation;
             }
             if (!same) {
@@ -284,7 +292,8 @@ struct PhysicsSystem::Impl {
             if (rb->drag != g.drag) world.SetDrag(g.body, g.drag = rb->drag);
             if (rb->angularDrag != g.angularDrag) world.SetAngularDrag(g.body, g.angularDrag = rb->angularDrag);
             if (rb->useGravity != g.useGravity) world.SetUseGravity(g.body, g.useGravity = rb->useGravity);
-            if (rb->bounciness != g.bounciness && g.kind == BodyKind::Dynamic) world.SetMaterial(g.body, g.bounciness = rb->bounciness, BodyDesc{}.friction);
+            if (rb->bounciness != g.bounciness && g.kind == BodyKind::Dynamic)
+                world.SetMaterial(g.body, g.bounciness = rb->bounciness, BodyDesc{}.friction);
         }
         if (stamp == g.stamp) return;
         g.stamp = stamp;

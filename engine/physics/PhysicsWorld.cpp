@@ -51,11 +51,11 @@ btTransform ToBt(const Vec3& p, const Quat& q) { return btTransform(ToBt(q.Norma
 
 struct Shape {
     ShapeDesc desc;
-    btTransform local;                           // shape frame within the body frame
-    std::unique_ptr<btTriangleMesh> mesh;        // owns a mesh shape's triangles
-    std::unique_ptr<btCollisionShape> leaf;      // null when the shape was left out
+    btTransform local;                                // shape frame within the body frame
+    std::unique_ptr<btTriangleMesh> mesh;             // owns a mesh shape's triangles
+    std::unique_ptr<btCollisionShape> leaf;           // null when the shape was left out
     std::unique_ptr<btPairCachingGhostObject> ghost;  // trigger shapes
-    int child = -1;                              // index in the body's compound
+    int child = -1;                                   // index in the body's compound
 };
 
 struct Body {
@@ -67,8 +67,8 @@ struct Body {
     std::vector<int> childToShape;
     int singleSolid = -1;
     btTransform offset = btTransform::getIdentity();  // body frame -> rigid frame
-    std::unique_ptr<btDefaultMotionState> motion;      // kinematic bodies
-    std::unique_ptr<btRigidBody> rigid;                // null for trigger-only bodies
+    std::unique_ptr<btDefaultMotionState> motion;     // kinematic bodies
+    std::unique_ptr<btRigidBody> rigid;               // null for trigger-only bodies
     // Body-frame pose; authoritative for trigger-only bodies, kept for kinematic sweeps.
     btTransform pose = btTransform::getIdentity();
     // Kinematic: the pose at the start of the tick and the one to reach at its end.
@@ -201,9 +201,7 @@ struct PhysicsWorld::Impl {
             if (b) Detach(*b);
     }
 
-    Body* Find(BodyId id) const {
-        return id >= 1 && id <= bodies.size() ? bodies[id - 1].get() : nullptr;
-    }
+    Body* Find(BodyId id) const { return id >= 1 && id <= bodies.size() ? bodies[id - 1].get() : nullptr; }
 
     void Detach(Body& b) {
         for (Shape& s : b.shapes)
@@ -279,7 +277,8 @@ struct PhysicsWorld::Impl {
         const Body* b = Find(id);
         if (!b) return {id, 0};
         if (b->compound) {
-            if (childIndex >= 0 && childIndex < static_cast<int>(b->childToShape.size())) return {id, b->childToShape[childIndex]};
+            if (childIndex >= 0 && childIndex < static_cast<int>(b->childToShape.size()))
+                return {id, b->childToShape[childIndex]};
             return {id, b->childToShape.empty() ? 0 : b->childToShape.front()};
         }
         return {id, std::max(b->singleSolid, 0)};
@@ -516,7 +515,8 @@ void PhysicsWorld::Remove(BodyId id) {
 bool PhysicsWorld::Contains(BodyId id) const { return impl_->Find(id) != nullptr; }
 
 size_t PhysicsWorld::BodyCount() const {
-    return static_cast<size_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](auto& b) { return b != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](auto& b) { return b != nullptr; }));
 }
 
 Vec3 PhysicsWorld::Position(BodyId id) const {
@@ -725,7 +725,8 @@ void PhysicsWorld::Step(float dt) {
 const std::vector<TriggerEvent>& PhysicsWorld::TriggerEvents() const { return impl_->events.TriggerEvents(); }
 const std::vector<ContactEvent>& PhysicsWorld::ContactEvents() const { return impl_->events.ContactEvents(); }
 
-std::optional<RayHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, bool hitTriggers) const {
+std::optional<RayHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& dir, float maxDistance,
+                                            bool hitTriggers) const {
     Vec3 unit = dir.Normalized();
     if (unit == Vec3{} || !(maxDistance > 0)) return std::nullopt;
     float length = std::min(maxDistance, MaxRayLength);

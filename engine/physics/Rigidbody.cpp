@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
 
@@ -29,7 +29,9 @@ void Rigidbody::SetVelocity(Vec3 v) {
     asleep_ = false;
 }
 
-Vec3 Rigidbody::AngularVelocity() const { return body_ ? system_->Simulation().AngularVelocity(body_) : angularVelocity_; }
+Vec3 Rigidbody::AngularVelocity() const {
+    return body_ ? system_->Simulation().AngularVelocity(body_) : angularVelocity_;
+}
 
 void Rigidbody::SetAngularVelocity(Vec3 w) {
     if (body_) {

@@ -132,7 +132,6 @@ void App::RunFailedOpens() {
     for (auto& fn : due) fn();
 }
 
-
 void App::SetUrlOpener(UrlOpener opener) {
     std::lock_guard lock(openerMutex);
     customOpener = std::move(opener);

@@ -197,7 +197,7 @@ std::optional<FileFailure> AtomicFile::Replace(const std::string& path, const st
         return Failed(step, err);
     };
     // mkstemp makes the file private; a file the user had opened up keeps its permissions.
-    if (struct stat old {}; target.kind == FileTarget::Kind::Regular && ::stat(target.path.c_str(), &old) == 0) {
+    if (struct stat old{}; target.kind == FileTarget::Kind::Regular && ::stat(target.path.c_str(), &old) == 0) {
         ::fchmod(fd, old.st_mode & 07777);
     }
     if (!WriteAll(fd, data)) {

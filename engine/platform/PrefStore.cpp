@@ -103,7 +103,8 @@ public:
     bool boolean(bool) { return Refuse(); }
     bool number_integer(Json::number_integer_t value) { return Integer(value); }
     bool number_unsigned(Json::number_unsigned_t value) {
-        return value <= static_cast<Json::number_unsigned_t>(INT32_MAX) ? Integer(static_cast<int64_t>(value)) : Refuse();
+        return value <= static_cast<Json::number_unsigned_t>(INT32_MAX) ? Integer(static_cast<int64_t>(value))
+                                                                        : Refuse();
     }
     bool number_float(Json::number_float_t, const Json::string_t&) { return Refuse(); }
     bool binary(Json::binary_t&) { return Refuse(); }
@@ -227,7 +228,8 @@ std::optional<LoadProblem> ParseStore(const std::string& text, ValueMap& out) {
     auto ints = reader.ints.begin();
     auto strings = reader.strings.begin();
     while (ints != reader.ints.end() || strings != reader.strings.end()) {
-        const bool takeInt = strings == reader.strings.end() || (ints != reader.ints.end() && ints->first < strings->first);
+        const bool takeInt =
+            strings == reader.strings.end() || (ints != reader.ints.end() && ints->first < strings->first);
         if (takeInt) {
             values.emplace_hint(values.end(), std::move(ints->first), ints->second);
             ++ints;
@@ -235,7 +237,8 @@ std::optional<LoadProblem> ParseStore(const std::string& text, ValueMap& out) {
         }
         // Each key holds one kind; a file that gives both cannot say which one is meant.
         if (ints != reader.ints.end() && ints->first == strings->first) {
-            return LoadProblem{"key " + Quoted(strings->first), "one kind of value, but it is in both \"ints\" and \"strings\""};
+            return LoadProblem{"key " + Quoted(strings->first),
+                               "one kind of value, but it is in both \"ints\" and \"strings\""};
         }
         values.emplace_hint(values.end(), std::move(strings->first), std::move(strings->second));
         ++strings;

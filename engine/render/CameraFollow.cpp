@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 

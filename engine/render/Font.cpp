@@ -32,7 +32,8 @@ constexpr size_t kMaxAtlases = 24;
 int GlyphIndex(char32_t cp) {
     int base = 0;
     for (const CodeRange& r : kRanges) {
-        if (cp >= r.first && cp < r.first + static_cast<char32_t>(r.count)) return base + static_cast<int>(cp - r.first);
+        if (cp >= r.first && cp < r.first + static_cast<char32_t>(r.count))
+            return base + static_cast<int>(cp - r.first);
         base += r.count;
     }
     return -1;
@@ -163,7 +164,7 @@ struct FontCache::Impl {
         uint64_t lastUse = 0;
     };
 
-    Face faces[2];  // regular, bold
+    Face faces[2];                                 // regular, bold
     std::map<std::pair<int, int>, Atlas> atlases;  // (bold, px)
     uint64_t useCounter = 0;
 
@@ -177,8 +178,9 @@ struct FontCache::Impl {
             return &it->second;
         }
         if (atlases.size() >= kMaxAtlases) {
-            auto oldest = std::min_element(atlases.begin(), atlases.end(),
-                                           [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+            auto oldest = std::min_element(atlases.begin(), atlases.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
             glDeleteTextures(1, &oldest->second.texture);
             atlases.erase(oldest);
         }
@@ -233,7 +235,8 @@ bool FontCache::Load(std::string& error) {
         f.loaded = false;
         if (!ReadFile(path, f.data)) {
             if (i == 0) {
-                error = "cannot read the font " + path + " (set KICKABOUT_FONT_DIR to a folder holding " + files[0] + ")";
+                error =
+                    "cannot read the font " + path + " (set KICKABOUT_FONT_DIR to a folder holding " + files[0] + ")";
                 return false;
             }
             continue;
@@ -286,7 +289,8 @@ void FontCache::Layout(std::string_view text, float pixelSize, bool bold, const 
     };
     auto advance = [&](char32_t cp) { return atlas->chars[static_cast<size_t>(glyph(cp))].xadvance; };
     auto kern = [&](char32_t a, char32_t b) {
-        return static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b))) * atlas->scale;
+        return static_cast<float>(stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b))) *
+               atlas->scale;
     };
 
     // Break into lines: explicit breaks, then words that would cross the right edge.
@@ -322,7 +326,8 @@ void FontCache::Layout(std::string_view text, float pixelSize, bool bold, const 
             }
             // Re-measure what moved to the new line.
             width = 0;
-            for (size_t j = lineStart; j < i; ++j) width += advance(cps[j]) + (j > lineStart ? kern(cps[j - 1], cps[j]) : 0);
+            for (size_t j = lineStart; j < i; ++j)
+                width += advance(cps[j]) + (j > lineStart ? kern(cps[j - 1], cps[j]) : 0);
             lastSpace = std::string::npos;
             width += advance(cps[i]) + (i > lineStart ? kern(cps[i - 1], cps[i]) : 0);
             continue;

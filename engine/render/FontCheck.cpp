@@ -31,7 +31,8 @@ constexpr double MaxCoordinate = 32000;
 constexpr uint32_t Tag(char a, char b, char c, char d) {
     return static_cast<uint32_t>(static_cast<unsigned char>(a)) << 24 |
            static_cast<uint32_t>(static_cast<unsigned char>(b)) << 16 |
-           static_cast<uint32_t>(static_cast<unsigned char>(c)) << 8 | static_cast<uint32_t>(static_cast<unsigned char>(d));
+           static_cast<uint32_t>(static_cast<unsigned char>(c)) << 8 |
+           static_cast<uint32_t>(static_cast<unsigned char>(d));
 }
 
 struct Fault {
@@ -78,9 +79,7 @@ public:
         return static_cast<uint16_t>(data_[s.begin + at] << 8 | data_[s.begin + at + 1]);
     }
     int16_t S16(const Span& s, uint64_t at) const { return static_cast<int16_t>(U16(s, at)); }
-    uint32_t U32(const Span& s, uint64_t at) const {
-        return static_cast<uint32_t>(U16(s, at)) << 16 | U16(s, at + 2);
-    }
+    uint32_t U32(const Span& s, uint64_t at) const { return static_cast<uint32_t>(U16(s, at)) << 16 | U16(s, at + 2); }
     // The part of `parent` from `offset` to its end.
     Span Sub(const Span& parent, uint64_t offset) const {
         if (offset > parent.size) Fail(Name(parent) + " points past its own end");
@@ -351,7 +350,8 @@ private:
                 }
                 break;
             }
-            default: Fail("table \"cmap\" maps characters in format " + std::to_string(format) + ", which is not supported");
+            default:
+                Fail("table \"cmap\" maps characters in format " + std::to_string(format) + ", which is not supported");
         }
     }
 

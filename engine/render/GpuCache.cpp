@@ -103,7 +103,8 @@ const GpuCache::MeshEntry* GpuCache::GetMesh(const Mesh& mesh, RenderStats& stat
         size_t offset = 0;
         for (GLuint a = 0; a < 5; ++a) {
             glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset * sizeof(float)));
             offset += static_cast<size_t>(sizes[a]);
         }
     } else {
@@ -113,7 +114,8 @@ const GpuCache::MeshEntry* GpuCache::GetMesh(const Mesh& mesh, RenderStats& stat
     // A mesh that changes every frame (the net) is better off in a stream buffer.
     const GLenum usage = e.version ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 usage);
     glBindVertexArray(0);
     e.indexCount = static_cast<int>(indices.size());
     e.version = mesh.Version();

@@ -124,7 +124,8 @@ struct InterfaceDrawer::Impl {
         glBindTexture(GL_TEXTURE_2D, texture);
         glBindSampler(0, mode == 1 ? textSampler : imageSampler);
         glUniform1i(uMode, mode);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
         ++stats->drawCalls;
         stats->triangles += static_cast<int64_t>(vertices.size() / 3);
@@ -167,7 +168,8 @@ struct InterfaceDrawer::Impl {
             p[0] = {x0, y0}, p[1] = {x1, y0}, p[2] = {x1, y1}, p[3] = {x0, y1};
         } else {
             const float a = deg * math::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
-            const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+            const Vec2 corners[4] = {
+                {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
             for (int i = 0; i < 4; ++i) {
                 const Vec2 d = corners[i] - pivot;
                 // y grows downward, so this turns clockwise as seen on the screen.
@@ -277,8 +279,8 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
             m.Rectangle({at.x - sw / 2, at.y - sh / 2, sw, sh}, tex, o.texture->color);
         } else {
             // Its top-left corner on its point.
-            m.Text(fonts, o.text->text, o.text->fontSize * scale, false, {at.x, at.y, 1e6f, 1e6f}, TextAlign::UpperLeft, false,
-                   o.text->color);
+            m.Text(fonts, o.text->text, o.text->fontSize * scale, false, {at.x, at.y, 1e6f, 1e6f}, TextAlign::UpperLeft,
+                   false, o.text->color);
         }
     }
 
@@ -319,7 +321,9 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
                 }
                 break;
             }
-            case Kind::Joystick: DrawJoystick(engine, *static_cast<const VirtualJoystick*>(item.what), w, h, cache); break;
+            case Kind::Joystick:
+                DrawJoystick(engine, *static_cast<const VirtualJoystick*>(item.what), w, h, cache);
+                break;
             case Kind::Recorded:
                 for (const GuiDraw& d : ui.Draws()) {
                     // Drawing no texture draws nothing, as with the engine's other immediate modes.
@@ -340,11 +344,11 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
                 break;
             }
             case Kind::Toast: {
-                const Rect r{fw / 2 - kToastSize.x * scale / 2, fh - (kToastFromBottom + kToastSize.y) * scale, kToastSize.x * scale,
-                             kToastSize.y * scale};
+                const Rect r{fw / 2 - kToastSize.x * scale / 2, fh - (kToastFromBottom + kToastSize.y) * scale,
+                             kToastSize.x * scale, kToastSize.y * scale};
                 m.Rectangle(r, cache.White(), kToastBack);
-                m.Text(fonts, *static_cast<const std::string*>(item.what), kToastFont * scale, false, r, TextAlign::MiddleCenter, false,
-                       Color{1, 1, 1, 1});
+                m.Text(fonts, *static_cast<const std::string*>(item.what), kToastFont * scale, false, r,
+                       TextAlign::MiddleCenter, false, Color{1, 1, 1, 1});
                 break;
             }
         }

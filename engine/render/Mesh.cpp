@@ -18,8 +18,14 @@ uint64_t NextVersion() {
 
 Mesh::Mesh() : version_(NextVersion()) {}
 Mesh::Mesh(const Mesh& o)
-    : vertices(o.vertices), normals(o.normals), uvs(o.uvs), colors(o.colors), indices(o.indices),
-      motionWeights(o.motionWeights), smooth(o.smooth), version_(NextVersion()) {}
+    : vertices(o.vertices),
+      normals(o.normals),
+      uvs(o.uvs),
+      colors(o.colors),
+      indices(o.indices),
+      motionWeights(o.motionWeights),
+      smooth(o.smooth),
+      version_(NextVersion()) {}
 Mesh& Mesh::operator=(const Mesh& o) {
     if (this != &o) {
         vertices = o.vertices;
@@ -34,9 +40,14 @@ Mesh& Mesh::operator=(const Mesh& o) {
     return *this;
 }
 Mesh::Mesh(Mesh&& o) noexcept
-    : vertices(std::move(o.vertices)), normals(std::move(o.normals)), uvs(std::move(o.uvs)),
-      colors(std::move(o.colors)), indices(std::move(o.indices)), motionWeights(std::move(o.motionWeights)),
-      smooth(o.smooth), version_(NextVersion()) {
+    : vertices(std::move(o.vertices)),
+      normals(std::move(o.normals)),
+      uvs(std::move(o.uvs)),
+      colors(std::move(o.colors)),
+      indices(std::move(o.indices)),
+      motionWeights(std::move(o.motionWeights)),
+      smooth(o.smooth),
+      version_(NextVersion()) {
     o.MarkDirty();
 }
 Mesh& Mesh::operator=(Mesh&& o) noexcept {
@@ -190,7 +201,8 @@ void Revolve(Mesh& m, const std::vector<Vec2>& profile, int segments, const Vec3
             const float a = 2 * math::Pi * static_cast<float>(j) / static_cast<float>(segments);
             const Vec3 p{profile[i].x * std::sin(a), profile[i].y, profile[i].x * std::cos(a)};
             Vertex(m, p + axisPoint,
-                   {static_cast<float>(j) / static_cast<float>(segments), static_cast<float>(i) / static_cast<float>(rows - 1)});
+                   {static_cast<float>(j) / static_cast<float>(segments),
+                    static_cast<float>(i) / static_cast<float>(rows - 1)});
         }
     const auto stride = static_cast<uint32_t>(segments + 1);
     for (int i = 0; i + 1 < rows; ++i)
@@ -215,7 +227,8 @@ void Cap(Mesh& m, float radius, float y, int segments, bool up) {
     const auto first = static_cast<uint32_t>(m.vertices.size());
     for (int j = 0; j < segments; ++j) {
         const float a = 2 * math::Pi * static_cast<float>(j) / static_cast<float>(segments);
-        Vertex(m, {radius * std::sin(a), y, radius * std::cos(a)}, {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)});
+        Vertex(m, {radius * std::sin(a), y, radius * std::cos(a)},
+               {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)});
     }
     for (int j = 0; j < segments; ++j) {
         const uint32_t a = first + static_cast<uint32_t>(j);
@@ -314,13 +327,15 @@ Mesh Figure() {
         const auto base = static_cast<uint32_t>(m.vertices.size());
         const Vec3 h = size * 0.5f;
         for (int i = 0; i < 8; ++i) {
-            const Vec3 p{centre.x + ((i & 1) ? h.x : -h.x), centre.y + ((i & 2) ? h.y : -h.y), centre.z + ((i & 4) ? h.z : -h.z)};
+            const Vec3 p{centre.x + ((i & 1) ? h.x : -h.x), centre.y + ((i & 2) ? h.y : -h.y),
+                         centre.z + ((i & 4) ? h.z : -h.z)};
             Vertex(m, p, {0, 0});
             m.colors.push_back(c);
             m.motionWeights.push_back(hands && !(i & 2) ? 1.0f : 0.0f);
         }
         // Corner i has x from bit 0, y from bit 1, z from bit 2; each face as two triangles.
-        const uint32_t faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+        const uint32_t faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                      {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
         const Vec3 normals[6] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
         for (int f = 0; f < 6; ++f) {
             if ((f == 2 && openBottom) || (f == 3 && openTop)) continue;

@@ -45,9 +45,7 @@ void RegisterRenderComponents() {
     Register<VirtualJoystick>("VirtualJoystick");
 }
 
-void MeshFilter::Describe(eng::TypeBuilder<MeshFilter> type) {
-    type.Field("mesh", &MeshFilter::mesh);
-}
+void MeshFilter::Describe(eng::TypeBuilder<MeshFilter> type) { type.Field("mesh", &MeshFilter::mesh); }
 
 void MeshRenderer::Describe(eng::TypeBuilder<MeshRenderer> type) {
     type.Field("material", &MeshRenderer::material)

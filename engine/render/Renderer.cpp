@@ -63,7 +63,8 @@ void Renderer::DrawScene(EngineContext& engine, int width, int height) {
     // Whatever no camera covers is black; a first camera that clears the whole screen makes
     // that clear unnecessary (it costs a millisecond on a software GL).
     const bool covered = !cameras.empty() && !cameras.front()->clearDepthOnly &&
-                         cameras.front()->PixelRect(width, height) == (Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
+                         cameras.front()->PixelRect(width, height) ==
+                             (Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
     if (!covered) {
         glViewport(0, 0, width, height);
         glDepthMask(GL_TRUE);

@@ -199,7 +199,8 @@ struct Plane {
 void FrustumPlanes(const Mat4& m, Plane out[6]) {
     for (int i = 0; i < 3; ++i)
         for (int sign = -1; sign <= 1; sign += 2) {
-            Vec3 n{m.At(3, 0) + static_cast<float>(sign) * m.At(i, 0), m.At(3, 1) + static_cast<float>(sign) * m.At(i, 1),
+            Vec3 n{m.At(3, 0) + static_cast<float>(sign) * m.At(i, 0),
+                   m.At(3, 1) + static_cast<float>(sign) * m.At(i, 1),
                    m.At(3, 2) + static_cast<float>(sign) * m.At(i, 2)};
             float d = m.At(3, 3) + static_cast<float>(sign) * m.At(i, 3);
             const float len = n.Length();
@@ -397,7 +398,8 @@ struct SceneDrawer::Impl {
             size_t offset = 0;
             for (GLuint a = 0; a < 5; ++a) {
                 glEnableVertexAttribArray(a);
-                glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
+                glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<const void*>(offset * sizeof(float)));
                 offset += static_cast<size_t>(sizes[a]);
             }
             glBindBuffer(GL_ARRAY_BUFFER, e.buffer);
@@ -406,7 +408,8 @@ struct SceneDrawer::Impl {
             offset = 0;
             for (GLuint a = 0; a < 3; ++a) {
                 glEnableVertexAttribArray(5 + a);
-                glVertexAttribPointer(5 + a, isizes[a], GL_FLOAT, GL_FALSE, istride, reinterpret_cast<const void*>(offset * sizeof(float)));
+                glVertexAttribPointer(5 + a, isizes[a], GL_FLOAT, GL_FALSE, istride,
+                                      reinterpret_cast<const void*>(offset * sizeof(float)));
                 glVertexAttribDivisor(5 + a, 1);
                 offset += static_cast<size_t>(isizes[a]);
             }
@@ -417,10 +420,11 @@ struct SceneDrawer::Impl {
             std::vector<float> data;
             data.reserve(im.instances.size() * kInstanceFloats);
             for (const InstancedMesh::Instance& i : im.instances)
-                data.insert(data.end(), {i.position.x, i.position.y, i.position.z, i.yawDeg, i.color.r, i.color.g, i.color.b,
-                                         i.color.a, i.scale, i.phase});
+                data.insert(data.end(), {i.position.x, i.position.y, i.position.z, i.yawDeg, i.color.r, i.color.g,
+                                         i.color.b, i.color.a, i.scale, i.phase});
             glBindBuffer(GL_ARRAY_BUFFER, e.buffer);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                         GL_STATIC_DRAW);
             e.count = static_cast<int>(im.instances.size());
             e.version = im.Version();
             ++stats.uploads;
@@ -575,7 +579,8 @@ struct SceneDrawer::Impl {
         blob.Use();
         glUniformMatrix4fv(blobViewProj, 1, GL_FALSE, v.viewProj.m);
         glBindBuffer(GL_ARRAY_BUFFER, blobInstances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobData.size() * sizeof(float)), blobData.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobData.size() * sizeof(float)), blobData.data(),
+                     GL_STREAM_DRAW);
         glBindVertexArray(blobVao);
         const auto count = static_cast<GLsizei>(blobData.size() / kBlobFloats);
         glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
@@ -618,7 +623,8 @@ bool SceneDrawer::Initialise(std::string& error) {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kBlobFloats * sizeof(float), nullptr);
     glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, kBlobFloats * sizeof(float), reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, kBlobFloats * sizeof(float),
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
     glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
 

@@ -49,7 +49,8 @@ void VirtualJoystick::OnLateFrame() {
         // Touches count from the bottom-left, the joystick's centre from the top-left.
         const Vec2 p{t.position.x, static_cast<float>(h) - t.position.y};
         const Vec2 d = p - centre;
-        if (finger_ < 0 && t.phase == TouchPhase::Began && onScreen && d.Length() <= r * kGrabRadius) finger_ = t.fingerId;
+        if (finger_ < 0 && t.phase == TouchPhase::Began && onScreen && d.Length() <= r * kGrabRadius)
+            finger_ = t.fingerId;
         if (t.fingerId != finger_) continue;
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
             Release();
@@ -64,7 +65,8 @@ void VirtualJoystick::OnLateFrame() {
     // The finger vanished without an end (focus lost drops every finger).
     if (finger_ >= 0) {
         const auto& touches = input.Touches();
-        const bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger_; });
+        const bool present =
+            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger_; });
         if (!present) Release();
     }
 }

@@ -105,9 +105,15 @@ void Engine::RunFrame(double realSeconds) {
             if (!e.self || !e.other || !e.self->IsAlive() || !e.other->IsAlive()) continue;
             GameObject& self = e.self->Owner();
             switch (e.kind) {
-                case PhysicsEvent::Kind::TriggerEnter: world.DispatchTrigger(self, World::TriggerPhase::Enter, *e.other); break;
-                case PhysicsEvent::Kind::TriggerStay: world.DispatchTrigger(self, World::TriggerPhase::Stay, *e.other); break;
-                case PhysicsEvent::Kind::TriggerExit: world.DispatchTrigger(self, World::TriggerPhase::Exit, *e.other); break;
+                case PhysicsEvent::Kind::TriggerEnter:
+                    world.DispatchTrigger(self, World::TriggerPhase::Enter, *e.other);
+                    break;
+                case PhysicsEvent::Kind::TriggerStay:
+                    world.DispatchTrigger(self, World::TriggerPhase::Stay, *e.other);
+                    break;
+                case PhysicsEvent::Kind::TriggerExit:
+                    world.DispatchTrigger(self, World::TriggerPhase::Exit, *e.other);
+                    break;
                 case PhysicsEvent::Kind::CollisionEnter: {
                     Collision c;
                     c.other = e.other;

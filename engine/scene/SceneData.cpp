@@ -30,7 +30,8 @@ FieldValue Convert(const CheckedValue& in, const Created& made) {
                 ActionList list;
                 for (const ActionTarget& a : v)
                     list.bindings.push_back(
-                        {Ref<Component>(static_cast<Component*>(made.Resolve({a.object, a.component}))), a.operation, a.arg});
+                        {Ref<Component>(static_cast<Component*>(made.Resolve({a.object, a.component}))), a.operation,
+                         a.arg});
                 out.v = std::move(list);
             } else if constexpr (std::is_same_v<T, CheckedList>) {
                 FieldList items;

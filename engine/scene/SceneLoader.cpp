@@ -340,7 +340,8 @@ private:
 
 // --- scenes and prefabs --------------------------------------------------------------------
 
-const std::vector<std::string> ObjectKeys = {"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+const std::vector<std::string> ObjectKeys = {"name",     "tag",   "active",     "position",
+                                             "rotation", "scale", "components", "children"};
 const std::vector<std::string> PrefabKeys = {"prefab", "name", "tag", "active", "position", "rotation", "scale"};
 const std::vector<std::string> ActionKeys = {"ref", "component", "call"};
 const std::vector<std::string> ActionKeysWithArg = {"ref", "component", "call", "arg"};
@@ -366,7 +367,8 @@ public:
         CheckKeys(root, {"objects"}, top);
         const Json* objects = Member(root, "objects");
         if (!objects) top.Fail("missing \"objects\"");
-        if (!objects->is_array()) top.With("key \"objects\"").Fail("expected a list of objects, found " + Describe(*objects));
+        if (!objects->is_array())
+            top.With("key \"objects\"").Fail("expected a list of objects, found " + Describe(*objects));
         for (size_t i = 0; i < objects->size(); ++i) Structure((*objects)[i], ctx, -1, "/objects/" + std::to_string(i));
         Fields(ctx);
         return std::move(ctx.tree.data);
@@ -418,7 +420,8 @@ private:
     void Structure(const Json& j, FileCtx& ctx, int parent, const std::string& pointer) {
         const Where file{ctx.file, {}};
         if (!j.is_object())
-            file.With(UnnamedObject(pointer)).Fail("expected an object {\"name\": ...} or a prefab {\"prefab\": ...}, found " + Describe(j));
+            file.With(UnnamedObject(pointer))
+                .Fail("expected an object {\"name\": ...} or a prefab {\"prefab\": ...}, found " + Describe(j));
         if (j.contains("prefab")) return PrefabEntry(j, ctx, parent, pointer);
 
         const Json* name = Member(j, "name");
@@ -454,7 +457,8 @@ private:
         if (!c.is_object()) at.Fail("expected a component {\"type\": ...}, found " + Describe(c));
         const Json* type = Member(c, "type");
         if (!type) at.Fail("missing \"type\"");
-        if (!type->is_string()) at.With("key \"type\"").Fail("expected a component type name, found " + Describe(*type));
+        if (!type->is_string())
+            at.With("key \"type\"").Fail("expected a component type name, found " + Describe(*type));
         scene::ComponentDef def;
         def.type = ComponentRegistry::Find(type->get_ref<const std::string&>());
         const Where wc = w.With("component " + Quote(type->get<std::string>()));
@@ -472,12 +476,15 @@ private:
         const Where file{ctx.file, {}};
         const Json& prefab = j.at("prefab");
         if (!prefab.is_string() || prefab.get_ref<const std::string&>().empty())
-            file.With(UnnamedObject(pointer)).With("key \"prefab\"").Fail("expected a prefab name, found " + Describe(prefab));
+            file.With(UnnamedObject(pointer))
+                .With("key \"prefab\"")
+                .Fail("expected a prefab name, found " + Describe(prefab));
         const std::string prefabName = prefab.get<std::string>();
         const std::string parentPath = parent < 0 ? "" : ctx.tree.paths[static_cast<size_t>(parent)] + "/";
 
         std::string name;
-        if (const Json* n = Member(j, "name")) name = ReadName(*n, file.With(UnnamedObject(pointer)).With("key \"name\""));
+        if (const Json* n = Member(j, "name"))
+            name = ReadName(*n, file.With(UnnamedObject(pointer)).With("key \"name\""));
         Where w = file.With("object " + Quote(parentPath + (name.empty() ? prefabName : name)));
         CheckKeys(j, PrefabKeys, w);
 
@@ -559,7 +566,8 @@ private:
         }
     }
 
-    scene::CheckedValue Value(const Json& j, const FieldDesc& field, FieldKind kind, const Where& w, const FileCtx& ctx) {
+    scene::CheckedValue Value(const Json& j, const FieldDesc& field, FieldKind kind, const Where& w,
+                              const FileCtx& ctx) {
         scene::CheckedValue out;
         switch (kind) {
             case FieldKind::Bool: out.v = ReadBool(j, w); break;
@@ -578,7 +586,8 @@ private:
                 if (field.elementKind == FieldKind::List) w.Fail("lists of lists cannot be set from a file");
                 if (!j.is_array()) w.Fail("expected a list, found " + Describe(j));
                 scene::CheckedList items;
-                for (size_t i = 0; i < j.size(); ++i) items.push_back(Value(j[i], field, field.elementKind, w.Index(i), ctx));
+                for (size_t i = 0; i < j.size(); ++i)
+                    items.push_back(Value(j[i], field, field.elementKind, w.Index(i), ctx));
                 out.v = std::move(items);
                 break;
             }
@@ -619,7 +628,9 @@ private:
         for (size_t i = 0; i < j.size(); ++i) {
             const Json& e = j[i];
             const Where at = w.Index(i);
-            if (!e.is_object()) at.Fail("expected {\"ref\": \"Path\", \"component\": \"Type\", \"call\": \"Operation\"}, found " + Describe(e));
+            if (!e.is_object())
+                at.Fail("expected {\"ref\": \"Path\", \"component\": \"Type\", \"call\": \"Operation\"}, found " +
+                        Describe(e));
             CheckKeys(e, ActionKeysWithArg, at);
             for (const std::string& key : ActionKeys) {
                 const Json* v = Member(e, key.c_str());
@@ -648,8 +659,9 @@ private:
             const Json* argJson = Member(e, "arg");
             if (op->callWithFlag) {
                 if (!argJson || !argJson->is_boolean())
-                    at.With("key \"arg\"").Fail(typeName + "." + call + " takes true or false, found " +
-                                                (argJson ? Describe(*argJson) : std::string("nothing")));
+                    at.With("key \"arg\"")
+                        .Fail(typeName + "." + call + " takes true or false, found " +
+                              (argJson ? Describe(*argJson) : std::string("nothing")));
                 arg = argJson->get<bool>();
             } else if (argJson) {
                 at.With("key \"arg\"").Fail(typeName + "." + call + " takes no argument");
@@ -730,8 +742,9 @@ std::optional<std::vector<std::string>> LoadBuildList(const std::string& assetsD
                 w.Index(i).Fail("scene " + Quote(name) + " is listed twice");
             const std::string file = AssetFile(assetsDir, "scenes", name);
             if (auto why = Unreadable(file))
-                w.Index(i).Fail("scene " + Quote(name) +
-                                (*why == NoSuchFile ? " has no file " + Shown(file) : ": " + Shown(file) + ": " + *why));
+                w.Index(i).Fail(
+                    "scene " + Quote(name) +
+                    (*why == NoSuchFile ? " has no file " + Shown(file) : ": " + Shown(file) + ": " + *why));
             names.push_back(std::move(name));
         }
     });
@@ -782,7 +795,8 @@ bool LoadClipSets(const std::string& assetsDir, std::string& error) {
                 for (size_t i = 0; i < it->size(); ++i) {
                     const Json& c = (*it)[i];
                     Where wc = ws.With("clip " + std::to_string(i));
-                    if (!c.is_object()) wc.Fail("expected {\"name\": ..., \"length\": ..., \"wrap\": ...}, found " + Describe(c));
+                    if (!c.is_object())
+                        wc.Fail("expected {\"name\": ..., \"length\": ..., \"wrap\": ...}, found " + Describe(c));
                     CheckKeys(c, {"name", "length", "wrap"}, wc);
                     AnimationClip clip;
                     const Json* name = Member(c, "name");
@@ -795,13 +809,16 @@ bool LoadClipSets(const std::string& assetsDir, std::string& error) {
                     if (!length) wc.Fail("missing \"length\"");
                     clip.length = ReadFloat(*length, wc.With("key \"length\""));
                     if (!(clip.length > 0))
-                        wc.With("key \"length\"").Fail("expected a length in seconds above 0, found " + Describe(*length));
+                        wc.With("key \"length\"")
+                            .Fail("expected a length in seconds above 0, found " + Describe(*length));
                     if (const Json* wrap = Member(c, "wrap")) {
                         const std::string mode = wrap->is_string() ? wrap->get<std::string>() : std::string();
                         if (mode == "loop") clip.wrap = WrapMode::Loop;
                         else if (mode == "once") clip.wrap = WrapMode::Once;
                         else if (mode == "hold") clip.wrap = WrapMode::ClampForever;
-                        else wc.With("key \"wrap\"").Fail("expected one of \"loop\", \"once\", \"hold\", found " + Describe(*wrap));
+                        else
+                            wc.With("key \"wrap\"")
+                                .Fail("expected one of \"loop\", \"once\", \"hold\", found " + Describe(*wrap));
                     }
                     clips.push_back(std::move(clip));
                 }

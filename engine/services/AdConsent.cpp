@@ -90,13 +90,14 @@ void BuildForm(Form& form) {
     // The form wants an answer from its buttons: the back key does nothing here.
     root->AddComponent<UIModal>().layer = layer;
     services::AddPanel(*root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 420}}, {1, 1, 1, 1}, layer + 1);
-    services::AddLabel(*root, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -145}, {840, 70}}, "Your privacy", 48, layer + 2, true, dark);
+    services::AddLabel(*root, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -145}, {840, 70}}, "Your privacy", 48,
+                       layer + 2, true, dark);
     services::AddLabel(*root, "Text", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -25}, {820, 130}},
                        "Kickabout and its advertising partners would like to use data from this device to show you "
                        "personalised ads. You can change your choice later in the settings.",
                        28, layer + 2, false, dark, TextAlign::UpperCenter);
-    services::AddButton(*root, "Consent", {{0.5f, 0.5f}, {0.5f, 0.5f}, {190, 130}, {340, 80}}, "Consent", {0.25f, 0.6f, 1, 1},
-                        layer + 3, [] { AdConsent::Answer(true); });
+    services::AddButton(*root, "Consent", {{0.5f, 0.5f}, {0.5f, 0.5f}, {190, 130}, {340, 80}}, "Consent",
+                        {0.25f, 0.6f, 1, 1}, layer + 3, [] { AdConsent::Answer(true); });
     services::AddButton(*root, "DoNotConsent", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-190, 130}, {340, 80}}, "Do not consent",
                         {0.85f, 0.87f, 0.9f, 1}, layer + 3, [] { AdConsent::Answer(false); });
     form.root = root;
@@ -149,7 +150,8 @@ void AdConsent::LoadAndShowFormIfRequired(Done dismissed) {
             return;
         }
         if (c.status == ConsentStatus::Unknown)
-            error = ConsentFormError{1, "The consent information is not up to date: update it before asking for the form."};
+            error =
+                ConsentFormError{1, "The consent information is not up to date: update it before asking for the form."};
         else if (c.status == ConsentStatus::Required)
             error = ConsentFormError{2, "The consent form is already on screen."};
     }
@@ -163,8 +165,7 @@ void AdConsent::ShowPrivacyOptionsForm(Done dismissed) {
     std::optional<ConsentFormError> error;
     {
         std::lock_guard lock(c.mutex);
-        if (c.form)
-            error = ConsentFormError{2, "The consent form is already on screen."};
+        if (c.form) error = ConsentFormError{2, "The consent form is already on screen."};
         else if (c.privacy != PrivacyOptionsRequirement::Required)
             error = ConsentFormError{3, "Privacy options are not required here."};
         else {
@@ -254,7 +255,7 @@ void ConsentTick(double now) {
                     c.status = c.choice ? ConsentStatus::Obtained : ConsentStatus::Required;
                 }
                 c.privacy = inside && !it->request.tagForUnderAgeOfConsent ? PrivacyOptionsRequirement::Required
-                                                                            : PrivacyOptionsRequirement::NotRequired;
+                                                                           : PrivacyOptionsRequirement::NotRequired;
             }
             answers.push_back([done = std::move(it->done), error] {
                 if (done) done(error);

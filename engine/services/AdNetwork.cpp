@@ -9,9 +9,7 @@
 
 namespace eng {
 
-std::string AdError::ToString() const {
-    return "{ Code: " + std::to_string(code) + ", Message: \"" + message + "\" }";
-}
+std::string AdError::ToString() const { return "{ Code: " + std::to_string(code) + ", Message: \"" + message + "\" }"; }
 
 std::string AdResponse::ToString() const {
     char seconds[32];

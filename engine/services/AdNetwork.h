@@ -207,7 +207,8 @@ class AppOpenAd final : public FullScreenAd {
 public:
     using FullScreenAd::FullScreenAd;
     using LoadCallback = std::function<void(std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error)>;
-    static void Load(const std::string& adUnitId, ScreenOrientation orientation, const AdRequest& request, LoadCallback done);
+    static void Load(const std::string& adUnitId, ScreenOrientation orientation, const AdRequest& request,
+                     LoadCallback done);
     void Show();
 };
 

@@ -33,7 +33,9 @@ services::Place BannerPlace(AdSize size, AdPosition position, bool expanded, int
     return p;
 }
 
-services::Place BannerPlace(const AdRecord& r) { return BannerPlace(r.size, r.position, r.expanded, Screen::Width(), Screen::Height()); }
+services::Place BannerPlace(const AdRecord& r) {
+    return BannerPlace(r.size, r.position, r.expanded, Screen::Width(), Screen::Height());
+}
 
 // Reference pixels of a banner's frame.
 constexpr float kFrame = 3;
@@ -46,7 +48,9 @@ services::Place Inset(services::Place p, float by) {
     return p;
 }
 
-Rect ScreenRectOf(const services::Place& p, int w, int h) { return LayoutRect(p.anchor, p.pivot, p.offset, p.size, w, h); }
+Rect ScreenRectOf(const services::Place& p, int w, int h) {
+    return LayoutRect(p.anchor, p.pivot, p.offset, p.size, w, h);
+}
 
 Rect ScreenRectOf(const services::Place& p) { return ScreenRectOf(p, Screen::Width(), Screen::Height()); }
 
@@ -67,10 +71,14 @@ size_t IndexOfSerial(int serial) {
     return index;
 }
 
-bool AtBottom(AdPosition p) { return p == AdPosition::Bottom || p == AdPosition::BottomLeft || p == AdPosition::BottomRight; }
+bool AtBottom(AdPosition p) {
+    return p == AdPosition::Bottom || p == AdPosition::BottomLeft || p == AdPosition::BottomRight;
+}
 
 std::string BannerCaption(const AdRecord& r) {
-    std::string size = r.size.width == AdSize::FullWidth ? "adaptive" : std::to_string(r.size.width) + " x " + std::to_string(r.size.height);
+    std::string size = r.size.width == AdSize::FullWidth
+                           ? "adaptive"
+                           : std::to_string(r.size.width) + " x " + std::to_string(r.size.height);
     return std::string("Advertisement  ") + size + (r.testAd ? "  (test ad)" : "");
 }
 
@@ -86,8 +94,8 @@ void BuildBanner(Banner& b) {
     // read as separate ads.
     d.frame = &services::AddPanel(*root, "Frame", place, {0.35f, 0.25f, 0.0f, 1}, layer);
     d.panel = &services::AddPanel(*root, "Panel", Inset(place, kFrame), {1.0f, 0.85f, 0.3f, 1}, layer + 1);
-    d.label = &services::AddLabel(*root, "Label", place, BannerCaption(r), std::min(24.0f, place.size.y * 0.34f), layer + 2, true,
-                                  {0.15f, 0.1f, 0.0f, 1});
+    d.label = &services::AddLabel(*root, "Label", place, BannerCaption(r), std::min(24.0f, place.size.y * 0.34f),
+                                  layer + 2, true, {0.15f, 0.1f, 0.0f, 1});
     UIButton& target = root->AddComponent<UIButton>();
     PlaceElement(target, place);
     target.layer = layer + 3;
@@ -101,8 +109,9 @@ void BuildBanner(Banner& b) {
         c.pivot = {0.5f, AtBottom(r.position) ? 1.0f : 0.0f};
         c.anchor = {place.anchor.x, place.anchor.y};
         c.offset = {(0.5f - place.pivot.x) * place.size.x, AtBottom(r.position) ? -place.size.y : place.size.y};
-        services::Button button = services::AddButton(*root, "Collapse", c, "Collapse", {1, 1, 1, 1}, layer + 4,
-                                                      [serial] { AdSimulation::CollapseBanner(IndexOfSerial(serial)); });
+        services::Button button =
+            services::AddButton(*root, "Collapse", c, "Collapse", {1, 1, 1, 1}, layer + 4,
+                                [serial] { AdSimulation::CollapseBanner(IndexOfSerial(serial)); });
         d.collapse = &button.panel->Owner();
     }
 }
@@ -117,20 +126,22 @@ void BuildAdScreen(OnScreen& on) {
     UIModal& modal = root->AddComponent<UIModal>();
     modal.layer = layer;
     modal.onBack.AddListener([] { AdSimulation::PressBack(); });
-    services::AddPanel(*root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 600}}, {0.96f, 0.96f, 0.98f, 1}, layer + 1);
+    services::AddPanel(*root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 600}}, {0.96f, 0.96f, 0.98f, 1},
+                       layer + 1);
     const services::Place bar{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {1040, 100}};
     services::AddPanel(*root, "Bar", bar, {1.0f, 0.78f, 0.1f, 1}, layer + 2);
     services::AddLabel(*root, "Title", bar, "Advertisement", 52, layer + 3, true, dark);
     services::AddLabel(*root, "Format", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {1000, 50}},
                        std::string(AdFormatName(r.format)) + (r.testAd ? "  (test ad)" : ""), 30, layer + 3, false,
                        {0.35f, 0.35f, 0.4f, 1});
-    services::AddButton(*root, "Body", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {760, 250}}, "Kickabout Pro boots: tap to learn more",
-                        {0.35f, 0.65f, 0.95f, 1}, layer + 3, [] { AdSimulation::PressAd(); });
+    services::AddButton(*root, "Body", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {760, 250}},
+                        "Kickabout Pro boots: tap to learn more", {0.35f, 0.65f, 0.95f, 1}, layer + 3,
+                        [] { AdSimulation::PressAd(); });
     on.screen.root = root;
-    on.screen.countdown = &services::AddLabel(*root, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 210}, {1000, 50}}, "", 34,
-                                              layer + 3, true, dark);
-    services::Button close = services::AddButton(*root, "Close", {{0.5f, 0.5f}, {0.5f, 0.5f}, {370, -250}, {280, 70}}, "Close",
-                                                 {1, 1, 1, 1}, layer + 6, [] { AdSimulation::PressClose(); });
+    on.screen.countdown = &services::AddLabel(*root, "Countdown", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 210}, {1000, 50}},
+                                              "", 34, layer + 3, true, dark);
+    services::Button close = services::AddButton(*root, "Close", {{0.5f, 0.5f}, {0.5f, 0.5f}, {370, -250}, {280, 70}},
+                                                 "Close", {1, 1, 1, 1}, layer + 6, [] { AdSimulation::PressClose(); });
     on.screen.close = &close.panel->Owner();
     on.screen.closeCaption = close.caption;
     close.panel->Owner().SetActive(false);

@@ -90,7 +90,8 @@ std::shared_ptr<AdRecord> NewRecord(Sim& s, AdFormat format, const std::string& 
     return r;
 }
 
-void StartLoadLocked(Sim& s, std::shared_ptr<AdRecord> record, std::function<void(std::shared_ptr<AdRecord>, std::optional<AdError>)> answer) {
+void StartLoadLocked(Sim& s, std::shared_ptr<AdRecord> record,
+                     std::function<void(std::shared_ptr<AdRecord>, std::optional<AdError>)> answer) {
     const AdProfile p = ProfileLocked(s);
     ++s.loadsStarted[Index(record->format)];
     s.lastAdUnitId[Index(record->format)] = record->adUnitId;
@@ -101,7 +102,8 @@ void StartLoadLocked(Sim& s, std::shared_ptr<AdRecord> record, std::function<voi
 std::optional<AdError> Decide(Sim& s, const AdRecord& r, const AdProfile& p) {
     if (r.adUnitId.empty()) return AdError{1, "Invalid request: the ad unit id is empty."};
     if (p.offline) return AdError{2, "Network error: the device is offline."};
-    if (!Spread(s.fillCounter[Index(r.format)]++, p.fillRate, true)) return AdError{3, "No fill: the network had no ad for this request."};
+    if (!Spread(s.fillCounter[Index(r.format)]++, p.fillRate, true))
+        return AdError{3, "No fill: the network had no ad for this request."};
     return std::nullopt;
 }
 
@@ -121,22 +123,24 @@ bool CloseOfferedLocked(Sim& s) {
 }
 
 template <class T>
-void LoadAs(AdFormat format, const std::string& adUnitId, std::function<void(std::shared_ptr<T>, std::optional<AdError>)> done) {
+void LoadAs(AdFormat format, const std::string& adUnitId,
+            std::function<void(std::shared_ptr<T>, std::optional<AdError>)> done) {
     Sim& s = S();
     std::lock_guard lock(s.mutex);
-    StartLoadLocked(s, NewRecord(s, format, adUnitId), [done = std::move(done)](std::shared_ptr<AdRecord> record, std::optional<AdError> error) {
-        if (!done) return;
-        if (error) {
-            done(nullptr, error);
-            return;
-        }
-        auto ad = std::make_shared<T>(record);
-        {
-            std::lock_guard attach(S().mutex);
-            record->fullScreen = ad;
-        }
-        done(ad, std::nullopt);
-    });
+    StartLoadLocked(s, NewRecord(s, format, adUnitId),
+                    [done = std::move(done)](std::shared_ptr<AdRecord> record, std::optional<AdError> error) {
+                        if (!done) return;
+                        if (error) {
+                            done(nullptr, error);
+                            return;
+                        }
+                        auto ad = std::make_shared<T>(record);
+                        {
+                            std::lock_guard attach(S().mutex);
+                            record->fullScreen = ad;
+                        }
+                        done(ad, std::nullopt);
+                    });
 }
 
 Banner* FindBannerLocked(Sim& s, const AdRecord* record) {
@@ -154,7 +158,8 @@ using namespace adsim;
 bool ParseAdProfile(std::string_view text, AdProfile& profile, std::string& error) {
     AdProfile p = profile;
     const std::string expected =
-        "expected a preset (default, offline, nofill, slow, flaky, failopen, initfail, eea) or key=value with fill, latency, "
+        "expected a preset (default, offline, nofill, slow, flaky, failopen, initfail, eea) or key=value with fill, "
+        "latency, "
         "failopen, close, video (numbers) or offline, initfail, eea (0 or 1)";
     size_t start = 0;
     while (start <= text.size()) {
@@ -317,10 +322,14 @@ void FullScreenAd::ShowAd(std::function<void(AdReward)> onEarned) {
         const std::string reason = CannotShowReasonLocked(s, *record_);
         if (!self) return;
         if (!reason.empty()) {
-            events.push_back([self, reason] { self->FailedToOpenFullScreenContent.Raise(AdError{4, "The ad cannot be shown: " + reason + "."}); });
+            events.push_back([self, reason] {
+                self->FailedToOpenFullScreenContent.Raise(AdError{4, "The ad cannot be shown: " + reason + "."});
+            });
         } else if (Spread(s.showCounter++, p.failToOpen, false)) {
             record_->stage = Stage::Done;
-            events.push_back([self] { self->FailedToOpenFullScreenContent.Raise(AdError{5, "The ad failed to open its full-screen content."}); });
+            events.push_back([self] {
+                self->FailedToOpenFullScreenContent.Raise(AdError{5, "The ad failed to open its full-screen content."});
+            });
         } else {
             record_->stage = Stage::Showing;
             OnScreen on;
@@ -353,7 +362,8 @@ void RewardedInterstitialAd::Load(const std::string& adUnitId, const AdRequest& 
 }
 void RewardedInterstitialAd::Show(std::function<void(AdReward)> onEarned) { ShowAd(std::move(onEarned)); }
 
-void AppOpenAd::Load(const std::string& adUnitId, ScreenOrientation /*orientation*/, const AdRequest& /*request*/, LoadCallback done) {
+void AppOpenAd::Load(const std::string& adUnitId, ScreenOrientation /*orientation*/, const AdRequest& /*request*/,
+                     LoadCallback done) {
     LoadAs<AppOpenAd>(AdFormat::AppOpen, adUnitId, std::move(done));
 }
 void AppOpenAd::Show() { ShowAd(nullptr); }
@@ -607,7 +617,8 @@ void AdsTick(double now) {
             AdRecord& r = *load.record;
             if (ReleasedOrDestroyed(r) && r.format == AdFormat::Banner) continue;
             const std::optional<AdError> error = Decide(s, r, p);
-            if (!error) r.response = AdResponse{"sim-" + std::to_string(r.serial), "SimulatedAdapter", now - load.startedAt};
+            if (!error)
+                r.response = AdResponse{"sim-" + std::to_string(r.serial), "SimulatedAdapter", now - load.startedAt};
             if (r.format != AdFormat::Banner) {
                 r.stage = error ? Stage::Done : Stage::Ready;
                 events.push_back([answer = std::move(load.answer), record = load.record, error] {

@@ -30,7 +30,7 @@ NotificationState& N() {
     return n;
 }
 
-const NotificationIcon kIcons[] = {NotificationIcon::Bell, NotificationIcon::Clock, NotificationIcon::Event,
+const NotificationIcon kIcons[] = {NotificationIcon::Bell,  NotificationIcon::Clock,   NotificationIcon::Event,
                                    NotificationIcon::Heart, NotificationIcon::Message, NotificationIcon::Star};
 
 int64_t ToUnixSeconds(LocalClock::TimePoint t) {
@@ -94,7 +94,8 @@ bool FromJson(const Json& j, PendingNotification& p) {
         n.vibration = j.at("vibration").get<bool>();
         n.light = j.at("light").get<bool>();
         const std::string icon = j.at("smallIcon").get<std::string>();
-        auto it = std::find_if(std::begin(kIcons), std::end(kIcons), [&](NotificationIcon i) { return icon == NotificationIconName(i); });
+        auto it = std::find_if(std::begin(kIcons), std::end(kIcons),
+                               [&](NotificationIcon i) { return icon == NotificationIconName(i); });
         if (it == std::end(kIcons)) return false;
         n.smallIcon = *it;
         const auto& c = j.at("smallIconColor");
@@ -182,7 +183,8 @@ std::vector<PendingNotification> NotificationService::Pending() {
     std::lock_guard lock(n.mutex);
     std::vector<PendingNotification> list = ReadLocked(n, n.file.Path());
     const auto now = LocalClock::Now();
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const PendingNotification& p) { return p.fireAt <= now; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const PendingNotification& p) { return p.fireAt <= now; }),
+               list.end());
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.fireAt < b.fireAt; });
     return list;
 }

@@ -44,16 +44,17 @@ struct Place {
 GameObject* MakeRoot(const std::string& name);
 void Destroy(GameObject* root);
 UIImage& AddPanel(GameObject& parent, const std::string& name, const Place& place, Color color, int layer);
-UIText& AddLabel(GameObject& parent, const std::string& name, const Place& place, const std::string& text, float fontSize,
-                 int layer, bool bold = false, Color color = {1, 1, 1, 1}, TextAlign align = TextAlign::MiddleCenter);
+UIText& AddLabel(GameObject& parent, const std::string& name, const Place& place, const std::string& text,
+                 float fontSize, int layer, bool bold = false, Color color = {1, 1, 1, 1},
+                 TextAlign align = TextAlign::MiddleCenter);
 // A button: its panel, its caption (returned) and the press target on top of both.
 struct Button {
     UIImage* panel = nullptr;
     UIText* caption = nullptr;
     UIButton* target = nullptr;
 };
-Button AddButton(GameObject& parent, const std::string& name, const Place& place, const std::string& caption, Color color,
-                 int layer, std::function<void()> onPress);
+Button AddButton(GameObject& parent, const std::string& name, const Place& place, const std::string& caption,
+                 Color color, int layer, std::function<void()> onPress);
 // A press target the size of the whole screen that takes every press meant for the game below.
 void AddBlocker(GameObject& parent, int layer, Color shade);
 

@@ -222,8 +222,8 @@ UIImage& AddPanel(GameObject& parent, const std::string& name, const Place& plac
     return image;
 }
 
-UIText& AddLabel(GameObject& parent, const std::string& name, const Place& place, const std::string& text, float fontSize,
-                 int layer, bool bold, Color color, TextAlign align) {
+UIText& AddLabel(GameObject& parent, const std::string& name, const Place& place, const std::string& text,
+                 float fontSize, int layer, bool bold, Color color, TextAlign align) {
     UIText& label = AddElement<UIText>(parent, name, place, layer);
     label.text = text;
     label.fontSize = fontSize;
@@ -233,8 +233,8 @@ UIText& AddLabel(GameObject& parent, const std::string& name, const Place& place
     return label;
 }
 
-Button AddButton(GameObject& parent, const std::string& name, const Place& place, const std::string& caption, Color color,
-                 int layer, std::function<void()> onPress) {
+Button AddButton(GameObject& parent, const std::string& name, const Place& place, const std::string& caption,
+                 Color color, int layer, std::function<void()> onPress) {
     Button b;
     b.panel = &AddPanel(parent, name, place, color, layer);
     GameObject& owner = b.panel->Owner();
@@ -275,7 +275,8 @@ std::string ServiceFile::Path() {
         sweptFor_ = path;
     }
     if (const FileTarget target = AtomicFile::Find(path); target.kind == FileTarget::Kind::NotAFile) {
-        Report(target.Describe(path) + ", not a regular file; left it as it is and kept what it would hold in memory for this run");
+        Report(target.Describe(path) +
+               ", not a regular file; left it as it is and kept what it would hold in memory for this run");
         return {};
     }
     return path;

@@ -57,14 +57,19 @@ Store& U() {
     return s;
 }
 
-bool Known(std::string_view s) { return s == "none" || s == "available" || s == "in-progress" || s == "unknown" || s == "error"; }
+bool Known(std::string_view s) {
+    return s == "none" || s == "available" || s == "in-progress" || s == "unknown" || s == "error";
+}
 
 std::string SettingLocked(Store& s) {
     if (s.setting) return *s.setting;
     std::string value = "none";
     if (const char* env = std::getenv("KICKABOUT_UPDATE"); env && *env) {
         if (Known(env)) value = env;
-        else Log::Error(std::string("KICKABOUT_UPDATE: expected none, available, in-progress, unknown or error, found \"") + env + "\"");
+        else
+            Log::Error(
+                std::string("KICKABOUT_UPDATE: expected none, available, in-progress, unknown or error, found \"") +
+                env + "\"");
     }
     s.setting = value;
     return value;
@@ -86,14 +91,15 @@ void BuildFlow(Flow& flow) {
     // The dialog wants an answer from its buttons: the back key does nothing here.
     root->AddComponent<UIModal>().layer = layer;
     services::AddPanel(*root, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 460}}, {1, 1, 1, 1}, layer + 1);
-    services::AddLabel(*root, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {800, 70}}, "Update available", 48, layer + 2, true, dark);
+    services::AddLabel(*root, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {800, 70}}, "Update available", 48,
+                       layer + 2, true, dark);
     flow.text = &services::AddLabel(*root, "Text", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -30}, {780, 120}},
                                     "A new version of Kickabout is ready. Update now?", 30, layer + 2, false, dark);
     GameObject& buttons = root->GetWorld().CreateObject("Buttons", root);
-    services::AddButton(buttons, "Update", {{0.5f, 0.5f}, {0.5f, 0.5f}, {180, 140}, {320, 80}}, "Update", {0.25f, 0.6f, 1, 1},
-                        layer + 3, [] { UpdateSimulation::Answer(true); });
-    services::AddButton(buttons, "NotNow", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-180, 140}, {320, 80}}, "Not now", {0.85f, 0.87f, 0.9f, 1},
-                        layer + 3, [] { UpdateSimulation::Answer(false); });
+    services::AddButton(buttons, "Update", {{0.5f, 0.5f}, {0.5f, 0.5f}, {180, 140}, {320, 80}}, "Update",
+                        {0.25f, 0.6f, 1, 1}, layer + 3, [] { UpdateSimulation::Answer(true); });
+    services::AddButton(buttons, "NotNow", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-180, 140}, {320, 80}}, "Not now",
+                        {0.85f, 0.87f, 0.9f, 1}, layer + 3, [] { UpdateSimulation::Answer(false); });
     flow.buttons = &buttons;
     flow.root = root;
 }
@@ -149,7 +155,8 @@ std::shared_ptr<UpdateOperation> UpdateClient::StartUpdate(const AppUpdateInfo& 
     std::lock_guard lock(s.mutex);
     auto op = std::make_shared<UpdateOperation>();
     ++s.updatesStarted;
-    if (info.availability != UpdateAvailability::UpdateAvailable || AvailabilityOf(SettingLocked(s)) != UpdateAvailability::UpdateAvailable) {
+    if (info.availability != UpdateAvailability::UpdateAvailable ||
+        AvailabilityOf(SettingLocked(s)) != UpdateAvailability::UpdateAvailable) {
         op->Finish(false, info, kErrorUpdateUnavailable);
     } else if (!options.immediate || s.flow) {
         op->Finish(false, info, kErrorApiNotAvailable);
@@ -233,7 +240,8 @@ void UpdatesTick(double now) {
                 continue;
             }
             if (setting == "error") it->operation->Finish(false, {}, kErrorApiNotAvailable);
-            else it->operation->Finish(true, {AvailabilityOf(setting), setting == "available" ? kNewVersionCode : 0}, 0);
+            else
+                it->operation->Finish(true, {AvailabilityOf(setting), setting == "available" ? kNewVersionCode : 0}, 0);
             it = s.infos.erase(it);
         }
         if (s.flow && s.flow->acceptedAt && now - *s.flow->acceptedAt >= kDownloadSeconds + kInstallSeconds) {
@@ -244,7 +252,8 @@ void UpdatesTick(double now) {
             closing = std::move(s.flow);
             s.flow.reset();
         }
-        autoDecline = s.flow && !s.flow->acceptedAt && now - s.flow->shownAt >= kAutoAnswerSeconds && Services::AutoRespond();
+        autoDecline =
+            s.flow && !s.flow->acceptedAt && now - s.flow->shownAt >= kAutoAnswerSeconds && Services::AutoRespond();
     }
     CloseFlow(closing);
     if (autoDecline) UpdateSimulation::Answer(false);
@@ -262,7 +271,8 @@ void UpdatesLayout() {
     }
     if (flow.acceptedAt) {
         const double t = Services::Now() - *flow.acceptedAt;
-        if (UIText* text = flow.text.Get()) text->text = t < kDownloadSeconds ? "Downloading the update..." : "Installing the update...";
+        if (UIText* text = flow.text.Get())
+            text->text = t < kDownloadSeconds ? "Downloading the update..." : "Installing the update...";
         if (GameObject* buttons = flow.buttons.Get()) buttons->SetActive(false);
     }
 }

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace eng {
 
@@ -46,7 +46,8 @@ bool Taken(const std::vector<std::string>& consumed, const std::string& key) {
 }
 
 bool IsDirection(const std::string& key) {
-    return std::any_of(std::begin(kDirections), std::end(kDirections), [&](const Direction& d) { return key == d.key; });
+    return std::any_of(std::begin(kDirections), std::end(kDirections),
+                       [&](const Direction& d) { return key == d.key; });
 }
 
 // A button that a direction key presses (a team screen's arrows, say).
@@ -91,7 +92,9 @@ Interface::~Interface() { ActiveSlot() = previous_; }
 Interface* Interface::Active() { return ActiveSlot(); }
 
 void Interface::Add(UIElement* e) { elements_.push_back(e); }
-void Interface::Remove(UIElement* e) { elements_.erase(std::remove(elements_.begin(), elements_.end(), e), elements_.end()); }
+void Interface::Remove(UIElement* e) {
+    elements_.erase(std::remove(elements_.begin(), elements_.end(), e), elements_.end());
+}
 
 const UIModal* Interface::TopModal() const {
     const UIModal* top = nullptr;
@@ -138,7 +141,8 @@ void Interface::ReleaseUnavailableButtons() {
     // Gathered first: a release may add or remove elements.
     std::vector<UIButton*> gone;
     for (UIElement* e : elements_)
-        if (auto* b = dynamic_cast<UIButton*>(e); b && b->IsHeld() && (!b->Visible() || !b->interactable || b->layer < minLayer))
+        if (auto* b = dynamic_cast<UIButton*>(e);
+            b && b->IsHeld() && (!b->Visible() || !b->interactable || b->layer < minLayer))
             gone.push_back(b);
     for (UIButton* b : gone) LetGo(*b, false);
 }
@@ -179,7 +183,8 @@ void Interface::ProcessInput(InputState& input, int screenW, int screenH) {
     // not browse itself: then it moves the focus, so every button stays within reach.
     const bool navigating = navigation_ || modal;
     const UIButton* shownFocus = navigating && focusShown_ ? focus_.Get() : nullptr;
-    const bool directionsMoveFocus = shownFocus && Reachable(*shownFocus, screenW, screenH, minLayer) && !Browses(*shownFocus);
+    const bool directionsMoveFocus =
+        shownFocus && Reachable(*shownFocus, screenW, screenH, minLayer) && !Browses(*shownFocus);
     // ... as long as there is somewhere to move it; at the edge the key browses after all.
     auto movesFocus = [&](const std::string& key) {
         if (!directionsMoveFocus) return false;
@@ -193,7 +198,9 @@ void Interface::ProcessInput(InputState& input, int screenW, int screenH) {
     for (UIButton* b : buttons) {
         if (b->keys.empty() || b->IsHeld()) continue;
         for (const std::string& k : b->keys) {
-            if (!input.RawKeyDown(k) || Taken(consumed, k) || movesFocus(k) || !Reachable(*b, screenW, screenH, minLayer)) continue;
+            if (!input.RawKeyDown(k) || Taken(consumed, k) || movesFocus(k) ||
+                !Reachable(*b, screenW, screenH, minLayer))
+                continue;
             b->heldKey_ = k;
             pressed.push_back(b);
             consumed.push_back(k);
@@ -202,8 +209,8 @@ void Interface::ProcessInput(InputState& input, int screenW, int screenH) {
     }
     if (navigating) Navigate(input, screenW, screenH, minLayer, consumed);
     UIButton* f = focus_.Get();
-    if (navigating && f && focusShown_ && !f->IsHeld() && input.RawKeyDown(kSubmitKey) && !Taken(consumed, kSubmitKey) &&
-        Reachable(*f, screenW, screenH, minLayer)) {
+    if (navigating && f && focusShown_ && !f->IsHeld() && input.RawKeyDown(kSubmitKey) &&
+        !Taken(consumed, kSubmitKey) && Reachable(*f, screenW, screenH, minLayer)) {
         f->heldKey_ = kSubmitKey;
         pressed.push_back(f);
     }
@@ -277,8 +284,10 @@ UIButton* Interface::Neighbour(const UIButton& from, Vec2 along, int w, int h, i
         // Along the direction: the gap from the focus's edge to the candidate's; sideways: how far
         // their spans miss each other.
         const bool horizontal = along.x != 0;
-        const float forward = horizontal ? Gap(f.x, f.x + f.width, r.x, r.x + r.width) : Gap(f.y, f.y + f.height, r.y, r.y + r.height);
-        const float sideways = horizontal ? Gap(f.y, f.y + f.height, r.y, r.y + r.height) : Gap(f.x, f.x + f.width, r.x, r.x + r.width);
+        const float forward =
+            horizontal ? Gap(f.x, f.x + f.width, r.x, r.x + r.width) : Gap(f.y, f.y + f.height, r.y, r.y + r.height);
+        const float sideways =
+            horizontal ? Gap(f.y, f.y + f.height, r.y, r.y + r.height) : Gap(f.x, f.x + f.width, r.x, r.x + r.width);
         const float score = forward + kSidewaysWeight * sideways;
         if (!best || score < bestScore) best = b, bestScore = score;
     }

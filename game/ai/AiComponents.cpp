@@ -5,7 +5,6 @@
 #include "game/ai/AI_MidfielderScript.h"
 #include "game/ai/AI_Striker.h"
 
-
 namespace game {
 
 using eng::Register;

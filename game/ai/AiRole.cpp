@@ -187,9 +187,7 @@ eng::GameObject* AiRole::ControllablePlayer() const {
     return Controllable(self, *roleList_, FootBall->transform.Position(), HasTheBall());
 }
 
-bool AiRole::OpponentNearBy() const {
-    return AnyWithin(GetTransform().Position(), opponents, OpponentNearDistance);
-}
+bool AiRole::OpponentNearBy() const { return AnyWithin(GetTransform().Position(), opponents, OpponentNearDistance); }
 
 bool AiRole::PlayOpen() const { return !Table.movesFollowPlay[column_] || GameManager::SharedObject().IsGameReady; }
 
@@ -267,8 +265,8 @@ void AiRole::OnFrame() {
     if (IsControllable() && HasTheBall() && PlayOpen()) MoveForGoal();
 
     // 7. Idle.
-    if (!isMoving && !Playing(anim, clips::Idle) && !Playing(anim, clips::Shot) &&
-        !Playing(anim, clips::Pass) && !Playing(anim, clips::Tackle))
+    if (!isMoving && !Playing(anim, clips::Idle) && !Playing(anim, clips::Shot) && !Playing(anim, clips::Pass) &&
+        !Playing(anim, clips::Tackle))
         Play(anim, clips::Idle);
 
     // 8. Tackle. The loser's clip and the hold time happen even when the ball refuses the take-over.

@@ -5,7 +5,6 @@
 #include "game/core/HalfInfoController.h"
 #include "game/core/InitGame.h"
 
-
 namespace game {
 
 using eng::Register;

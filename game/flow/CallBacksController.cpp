@@ -1,8 +1,8 @@
 // The reward dispatch.
 #include "game/services/CallBacksController.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "game/flow/menus/GameSelectionHandler.h"
 #include "game/services/AdController.h"
 

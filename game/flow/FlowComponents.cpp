@@ -29,7 +29,6 @@
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/flow/selection/TeamSelectionController2.h"
 
-
 namespace game {
 
 using eng::Register;

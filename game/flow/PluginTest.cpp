@@ -1,8 +1,8 @@
 // Freezing time on creation.
 #include "game/flow/PluginTest.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 
 namespace game {
 

@@ -11,8 +11,6 @@ void Splash::OnFirstFrame() { CallLater("LoadMainMenu", Seconds); }
 
 void Splash::LoadMainMenu() { eng::Scenes::Load(scenes::SplashScene); }
 
-void Splash::Describe(eng::TypeBuilder<Splash> type) {
-    type.Operation("LoadMainMenu", &Splash::LoadMainMenu);
-}
+void Splash::Describe(eng::TypeBuilder<Splash> type) { type.Operation("LoadMainMenu", &Splash::LoadMainMenu); }
 
 }  // namespace game

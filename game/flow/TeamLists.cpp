@@ -17,7 +17,9 @@ std::vector<std::string> Each(Fn entry) {
 }  // namespace
 
 int Count() { return teams::TeamCount(); }
-std::vector<std::string> Names() { return Each([](int i) { return std::string(teams::TeamName(i)); }); }
+std::vector<std::string> Names() {
+    return Each([](int i) { return std::string(teams::TeamName(i)); });
+}
 std::vector<std::string> FlagTextures() { return Each(teams::FlagTextureName); }
 std::vector<std::string> FlagSprites() { return Each(teams::FlagSpriteName); }
 std::vector<std::string> KitTextures() { return Each(teams::KitTextureName); }

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/presentation/art/CrowdStand.h"
 
 namespace game {

@@ -14,7 +14,8 @@ class AudienceScript : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
     static void Describe(eng::TypeBuilder<AudienceScript> type);
-    static constexpr std::array<const char*, 6> Clips{"idle", "applause", "applause2", "celebration", "celebration2", "celebration3"};
+    static constexpr std::array<const char*, 6> Clips{"idle",        "applause",     "applause2",
+                                                      "celebration", "celebration2", "celebration3"};
 
     // The clip the crowd plays now.
     std::string currentAnimation = "idle";

@@ -1,9 +1,9 @@
 // Sound switches, the single instance and the sound operations.
 #include "game/presentation/AudioManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/Tags.h"

@@ -1,10 +1,10 @@
 // Scrolling the background's material.
 #include "game/presentation/BackGroundManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 // Easing the follow distance with who holds the ball and how fast it goes.
 #include "game/presentation/BallvelocityScript.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CameraFollow.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/Tags.h"
 
@@ -15,7 +15,8 @@ void BallvelocityScript::OnFirstFrame() { ballScript = GetComponent<BallScript>(
 
 eng::CameraFollow* BallvelocityScript::Follow() {
     if (!follow_)
-        if (eng::GameObject* main = Owner().GetWorld().Find(names::MainCamera)) follow_ = main->GetComponent<eng::CameraFollow>();
+        if (eng::GameObject* main = Owner().GetWorld().Find(names::MainCamera))
+            follow_ = main->GetComponent<eng::CameraFollow>();
     return follow_.Get();
 }
 

@@ -46,7 +46,9 @@ struct IconBox {
         for (Vec2 p : pts) v.push_back(At(p.x, p.y));
         return art::Polygon(std::move(v));
     }
-    Shape Line(float u0, float v0, float u1, float v1, float w) const { return art::Stroke(At(u0, v0), At(u1, v1), Len(w)); }
+    Shape Line(float u0, float v0, float u1, float v1, float w) const {
+        return art::Stroke(At(u0, v0), At(u1, v1), Len(w));
+    }
 };
 
 std::vector<Shape> Picture(ButtonIcon icon, const IconBox& b) {
@@ -60,7 +62,8 @@ std::vector<Shape> Picture(ButtonIcon icon, const IconBox& b) {
         case ButtonIcon::Sprint:
             // Two chevrons: faster.
             for (float u : {-0.98f, 0.02f})
-                out.push_back(b.Poly({{u, -0.78f}, {u + 0.42f, -0.78f}, {u + 1.0f, 0}, {u + 0.42f, 0.78f}, {u, 0.78f}, {u + 0.58f, 0}}));
+                out.push_back(b.Poly(
+                    {{u, -0.78f}, {u + 0.42f, -0.78f}, {u + 1.0f, 0}, {u + 0.42f, 0.78f}, {u, 0.78f}, {u + 0.58f, 0}}));
             break;
         case ButtonIcon::Shoot: {
             // A ball flying, speed lines behind it.
@@ -73,8 +76,15 @@ std::vector<Shape> Picture(ButtonIcon icon, const IconBox& b) {
         }
         case ButtonIcon::Tackle:
             // A studded boot sliding in.
-            out.push_back(b.Poly({{-0.5f, -0.85f}, {0.12f, -0.85f}, {0.18f, -0.28f}, {0.75f, -0.08f}, {1.05f, 0.12f}, {1.12f, 0.38f},
-                                  {1.02f, 0.58f}, {-0.5f, 0.58f}, {-0.62f, 0.22f}}));
+            out.push_back(b.Poly({{-0.5f, -0.85f},
+                                  {0.12f, -0.85f},
+                                  {0.18f, -0.28f},
+                                  {0.75f, -0.08f},
+                                  {1.05f, 0.12f},
+                                  {1.12f, 0.38f},
+                                  {1.02f, 0.58f},
+                                  {-0.5f, 0.58f},
+                                  {-0.62f, 0.22f}}));
             for (float u : {-0.38f, 0.17f, 0.72f}) {
                 const Vec2 a = b.At(u, 0.5f), z = b.At(u + 0.22f, 0.86f);
                 out.push_back(art::Box(a.x, a.y, z.x, z.y));
@@ -96,7 +106,8 @@ void BallPanels(Image& img, const IconBox& b) {
         const float a = -eng::math::Pi / 2 + static_cast<float>(i) * 2 * eng::math::Pi / 5;
         const Vec2 corner{c.x + r * std::cos(a), c.y + r * std::sin(a)};
         pentagon.push_back(corner);
-        Fill(img, art::Stroke(corner, {c.x + 2.4f * r * std::cos(a), c.y + 2.4f * r * std::sin(a)}, b.Len(0.08f)), panel);
+        Fill(img, art::Stroke(corner, {c.x + 2.4f * r * std::cos(a), c.y + 2.4f * r * std::sin(a)}, b.Len(0.08f)),
+             panel);
     }
     Fill(img, art::Polygon(std::move(pentagon)), panel);
 }
@@ -141,7 +152,8 @@ Image PaintActionButton(ButtonIcon icon, std::string_view label, bool held, int 
 
     if (!label.empty()) {
         // Block letters as tall as the scene's labels are on the other buttons.
-        const int scale = std::max(1, static_cast<int>(std::lround(s * (LabelBottom - LabelTop) * 0.85f / art::GlyphHeight)));
+        const int scale =
+            std::max(1, static_cast<int>(std::lround(s * (LabelBottom - LabelTop) * 0.85f / art::GlyphHeight)));
         const int cy = static_cast<int>(c);
         // The block font writes its colour straight in, so its shadow is the face's own dark.
         Color shadow = Toward(face, {0, 0, 0, 1}, 0.5f);

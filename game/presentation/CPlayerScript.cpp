@@ -2,9 +2,9 @@
 #include "game/presentation/CPlayerScript.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace game {
 
@@ -42,8 +42,7 @@ void CPlayerScript::OnFrame() {
 }
 
 void CPlayerScript::Describe(eng::TypeBuilder<CPlayerScript> type) {
-    type.Operation("AnimatePlayer", &CPlayerScript::AnimatePlayer)
-        .Operation("Reset", &CPlayerScript::Reset);
+    type.Operation("AnimatePlayer", &CPlayerScript::AnimatePlayer).Operation("Reset", &CPlayerScript::Reset);
 }
 
 }  // namespace game

@@ -33,7 +33,8 @@ Image MakePitch() {
     Image img(W, H, {0, 0, 0, 0});
     Fill(img, RoundedBox(0, 0, W, H, 10), {0.09f, 0.36f, 0.16f, 0.82f});
     for (int i = 0; i < 11; i += 2)
-        Fill(img, Box(px(-55 + 10.0f * static_cast<float>(i)), 0, px(-45 + 10.0f * static_cast<float>(i)), H), {0.13f, 0.45f, 0.2f, 0.5f});
+        Fill(img, Box(px(-55 + 10.0f * static_cast<float>(i)), 0, px(-45 + 10.0f * static_cast<float>(i)), H),
+             {0.13f, 0.45f, 0.2f, 0.5f});
     const Color line{1, 1, 1, 0.85f};
     const float t = 2.2f;
     Frame(img, 3, 3, W - 3, H - 3, t, line);

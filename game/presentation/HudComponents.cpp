@@ -9,14 +9,14 @@
 #include "game/presentation/CPlayerScript.h"
 #include "game/presentation/ComputerPlayer.h"
 #include "game/presentation/HudArt.h"
+#include "game/presentation/MusicButton.h"
 #include "game/presentation/OtherDialoguesActive.h"
 #include "game/presentation/PauseController.h"
 #include "game/presentation/RadarSystem.h"
+#include "game/presentation/SFXButton.h"
 #include "game/presentation/ScoreFieldController.h"
 #include "game/presentation/ScoreTimeGuiController.h"
 #include "game/presentation/ScreenSizeManager.h"
-#include "game/presentation/MusicButton.h"
-#include "game/presentation/SFXButton.h"
 #include "game/presentation/TimeFieldController.h"
 #include "game/presentation/aaa.h"
 #include "game/presentation/animationControllernew.h"
@@ -26,7 +26,6 @@
 #include "game/presentation/pointTheTargetForTank.h"
 #include "game/presentation/scoreFieldFlagePosition.h"
 #include "game/presentation/scorefieldFlagePosition2.h"
-
 
 namespace game {
 

@@ -2,10 +2,10 @@
 #include "game/presentation/PauseController.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/Tags.h"
 #include "game/presentation/MatchExit.h"
 #include "game/presentation/OtherDialoguesActive.h"
@@ -24,7 +24,8 @@ void PauseController::OnCreated() { Instance = this; }
 void PauseController::OnFirstFrame() {
     eng::Time::SetTimeScale(1);
     isPaused = false;
-    if (eng::GameObject* camera = Owner().GetWorld().Find(names::MainCamera)) oda = camera->GetComponent<OtherDialoguesActive>();
+    if (eng::GameObject* camera = Owner().GetWorld().Find(names::MainCamera))
+        oda = camera->GetComponent<OtherDialoguesActive>();
     eng::AudioListener::SetVolume(1);
     eng::Time::SetTimeScale(1);
     Owner().SetActive(false);

@@ -1,9 +1,9 @@
 // The radar map: placing it, mapping the pitch onto it and drawing it.
 #include "game/presentation/RadarSystem.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
@@ -23,14 +23,14 @@ Vec2 RadarSystem::AlignedCorner(Alignment alignment, float size, int w, int h) {
     // The middle alignments centre on half the width in whole pixels.
     const float half = static_cast<float>(w / 2);
     switch (alignment) {
-    case Alignment::None:
-    case Alignment::LeftTop: return {0, 0};
-    // Room is left at the right for the pause button.
-    case Alignment::RightTop: return {fw - size - 75, 0};
-    case Alignment::LeftBot: return {0, fh - size};
-    case Alignment::RightBot: return {fw - size, fh - size};
-    case Alignment::MiddleTop: return {half - 0.5f * size, size};
-    case Alignment::MiddleBot: return {half - 0.5f * size, fh - 0.75f * size};
+        case Alignment::None:
+        case Alignment::LeftTop: return {0, 0};
+        // Room is left at the right for the pause button.
+        case Alignment::RightTop: return {fw - size - 75, 0};
+        case Alignment::LeftBot: return {0, fh - size};
+        case Alignment::RightBot: return {fw - size, fh - size};
+        case Alignment::MiddleTop: return {half - 0.5f * size, size};
+        case Alignment::MiddleBot: return {half - 0.5f * size, fh - 0.75f * size};
     }
     return {0, 0};
 }

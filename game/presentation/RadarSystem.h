@@ -15,7 +15,15 @@ class RadarSystem : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
     static void Describe(eng::TypeBuilder<RadarSystem> type);
-    enum class Alignment { None = 0, LeftTop = 1, RightTop = 2, LeftBot = 3, RightBot = 4, MiddleTop = 5, MiddleBot = 6 };
+    enum class Alignment {
+        None = 0,
+        LeftTop = 1,
+        RightTop = 2,
+        LeftBot = 3,
+        RightBot = 4,
+        MiddleTop = 5,
+        MiddleBot = 6
+    };
 
     // Top-left corner of the map picture in screen pixels, worked out every frame.
     eng::Vec2 inposition;

@@ -16,7 +16,8 @@ public:
     bool playerGoals = true;
     bool oppositeGoals = true;
 
-    static std::string ScoreText(bool playerGoals, bool oppositeGoals, bool firstHalf, int userGoals, int computerGoals);
+    static std::string ScoreText(bool playerGoals, bool oppositeGoals, bool firstHalf, int userGoals,
+                                 int computerGoals);
 
 protected:
     // Every physics step, so a paused match keeps its last text.

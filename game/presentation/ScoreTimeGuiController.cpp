@@ -12,6 +12,8 @@ void MoveIfDifferent(eng::Transform& t, const eng::Vec3& p) {
 }
 }  // namespace
 
-void ScoreTimeGuiController::OnFrame() { MoveIfDifferent(GetTransform(), PauseController::isPaused ? eng::Vec3{0, 2, 0} : eng::Vec3{0, 0, 0}); }
+void ScoreTimeGuiController::OnFrame() {
+    MoveIfDifferent(GetTransform(), PauseController::isPaused ? eng::Vec3{0, 2, 0} : eng::Vec3{0, 0, 0});
+}
 
 }  // namespace game

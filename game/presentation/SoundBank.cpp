@@ -30,8 +30,8 @@ using namespace synth;
 constexpr float PeakLoud = 0.708f;     // -3 dBFS
 constexpr float PeakAmbience = 0.32f;  // about -10 dBFS
 
-constexpr int VoiceRate = 22050;  // crowd and kick: nothing above 8 kHz matters
-constexpr int BrightRate = 44100; // whistles and the tune: clean highs
+constexpr int VoiceRate = 22050;   // crowd and kick: nothing above 8 kHz matters
+constexpr int BrightRate = 44100;  // whistles and the tune: clean highs
 
 AudioClip MakeClip(const char* name, int rate, std::vector<float> samples) {
     AudioClip clip;
@@ -120,9 +120,9 @@ struct CrowdShape {
     float formantHz[3] = {800, 1200, 2500};
     float formantGain[3] = {1, 0.7f, 0.25f};
     float formantQ = 4;
-    float breath = 0.6f;         // noise against voices
+    float breath = 0.6f;  // noise against voices
     float syllablesPerSecond = 3;
-    float flickerDepth = 0.6f;   // how far a voice drops between syllables
+    float flickerDepth = 0.6f;               // how far a voice drops between syllables
     float (*pitchCurve)(float t) = nullptr;  // multiplier over time, 1 when null
 };
 
@@ -139,8 +139,11 @@ std::vector<float> Crowd(int rate, size_t count, const CrowdShape& shape, uint32
     std::vector<Voice> crowd;
     crowd.reserve(static_cast<size_t>(shape.voices));
     for (int v = 0; v < shape.voices; ++v) {
-        Voice voice{noise.Uniform(shape.lowHz, shape.highHz), noise.Uniform(4, 6.5f), noise.Uniform(0, 1),
-                    noise.Uniform(0.5f, 1.0f), Wander(noise, 0.8f, blocksPerSecond),
+        Voice voice{noise.Uniform(shape.lowHz, shape.highHz),
+                    noise.Uniform(4, 6.5f),
+                    noise.Uniform(0, 1),
+                    noise.Uniform(0.5f, 1.0f),
+                    Wander(noise, 0.8f, blocksPerSecond),
                     Wander(noise, shape.syllablesPerSecond, blocksPerSecond)};
         voice.phase = noise.Uniform(0, 1);
         voice.amp = voice.level * (1 - shape.flickerDepth * (0.5f - 0.5f * voice.syllable.Next()));
@@ -303,7 +306,6 @@ private:
     std::vector<float> s_;
 };
 
-
 struct Note {
     float beat, beats;
     int midi;
@@ -380,22 +382,21 @@ std::vector<float> DrumHit(int rate, Drum kind, Noise& noise) {
     const float length = kind == Drum::Kick ? 0.22f : kind == Drum::Snare ? 0.2f : 0.06f;
     std::vector<float> out(Samples(length, rate));
     Biquad band = Biquad::HighPass(rate, kind == Drum::Hat ? 7000.0f : 1500.0f);
-    Decay sweep(rate, 0.025f), body(rate, kind == Drum::Kick ? 0.07f : 0.03f), rattle(rate, kind == Drum::Hat ? 0.014f : 0.06f);
+    Decay sweep(rate, 0.025f), body(rate, kind == Drum::Kick ? 0.07f : 0.03f),
+        rattle(rate, kind == Drum::Hat ? 0.014f : 0.06f);
     float phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         float left = 1 - Seconds(i, rate) / length, v = 0;
         switch (kind) {
-        case Drum::Kick:
-            Advance(phase, (55 + 95 * sweep.Next()) / static_cast<float>(rate));
-            v = std::sin(TwoPi * phase) * body.Next() * 0.5f;
-            break;
-        case Drum::Snare:
-            Advance(phase, 190.0f / static_cast<float>(rate));
-            v = band.Process(noise.Next()) * rattle.Next() * 0.22f + std::sin(TwoPi * phase) * body.Next() * 0.12f;
-            break;
-        case Drum::Hat:
-            v = band.Process(noise.Next()) * rattle.Next() * 0.10f;
-            break;
+            case Drum::Kick:
+                Advance(phase, (55 + 95 * sweep.Next()) / static_cast<float>(rate));
+                v = std::sin(TwoPi * phase) * body.Next() * 0.5f;
+                break;
+            case Drum::Snare:
+                Advance(phase, 190.0f / static_cast<float>(rate));
+                v = band.Process(noise.Next()) * rattle.Next() * 0.22f + std::sin(TwoPi * phase) * body.Next() * 0.12f;
+                break;
+            case Drum::Hat: v = band.Process(noise.Next()) * rattle.Next() * 0.10f; break;
         }
         out[i] = v * left;
     }
@@ -414,14 +415,14 @@ AudioClip MenuMusic() {
     // Root, root, octave, root, fifth, root, octave, root: one bar of eighths.
     const int bassSteps[8] = {0, 0, 12, 0, 7, 0, 12, 0};
     const Note melody[] = {
-        {0, 1, 67},    {1, 1, 72},    {2, 1, 76},    {3, 1, 79},                  // C
-        {4, 1.5f, 79}, {5.5f, 0.5f, 77}, {6, 2, 74},                               // G
-        {8, 1, 76},    {9, 1, 72},    {10, 1, 69},   {11, 1, 72},                 // Am
-        {12, 1, 74},   {13, 0.5f, 72}, {13.5f, 0.5f, 69}, {14, 2, 72},             // F
-        {16, 1, 67},   {17, 1, 72},   {18, 1, 76},   {19, 1, 79},                 // C
-        {20, 1.5f, 81}, {21.5f, 0.5f, 79}, {22, 2, 74},                            // G
-        {24, 1, 77},   {25, 1, 76},   {26, 1, 74},   {27, 1, 72},                 // F
-        {28, 1, 74},   {29, 1, 71},   {30, 2, 67},                                // G, back to C
+        {0, 1, 67},     {1, 1, 72},        {2, 1, 76},        {3, 1, 79},   // C
+        {4, 1.5f, 79},  {5.5f, 0.5f, 77},  {6, 2, 74},                      // G
+        {8, 1, 76},     {9, 1, 72},        {10, 1, 69},       {11, 1, 72},  // Am
+        {12, 1, 74},    {13, 0.5f, 72},    {13.5f, 0.5f, 69}, {14, 2, 72},  // F
+        {16, 1, 67},    {17, 1, 72},       {18, 1, 76},       {19, 1, 79},  // C
+        {20, 1.5f, 81}, {21.5f, 0.5f, 79}, {22, 2, 74},                     // G
+        {24, 1, 77},    {25, 1, 76},       {26, 1, 74},       {27, 1, 72},  // F
+        {28, 1, 74},    {29, 1, 71},       {30, 2, 67},                     // G, back to C
     };
 
     std::map<int, std::vector<float>> bassNotes;
@@ -434,7 +435,8 @@ AudioClip MenuMusic() {
     for (int bar = 0; bar < Bars; ++bar) {
         float at = static_cast<float>(bar * 4);
         std::vector<float> stab = ChordStab(rate, chords[bar]);
-        for (int e = 0; e < 8; ++e) ring.Mix(at + 0.5f * static_cast<float>(e), rate, bassNotes[roots[bar] + bassSteps[e]]);
+        for (int e = 0; e < 8; ++e)
+            ring.Mix(at + 0.5f * static_cast<float>(e), rate, bassNotes[roots[bar] + bassSteps[e]]);
         for (int b = 0; b < 4; ++b) {
             float beat = at + static_cast<float>(b);
             ring.Mix(beat + 0.5f, rate, stab);

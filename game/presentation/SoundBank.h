@@ -8,8 +8,8 @@ namespace game {
 
 // Every clip RegisterGameSounds adds, by the name game code plays it with.
 inline constexpr std::array<std::string_view, 8> GameSoundNames = {
-    "kick", "whistle_pause", "whistle_resume", "whistle_restart",
-    "goal_roar", "miss_groan", "crowd_ambience", "menu_music",
+    "kick",      "whistle_pause", "whistle_resume", "whistle_restart",
+    "goal_roar", "miss_groan",    "crowd_ambience", "menu_music",
 };
 
 // Adds (or refreshes) the game's clips. The same clips come out on every run: all noise is

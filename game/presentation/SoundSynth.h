@@ -18,7 +18,9 @@ constexpr float Pi = eng::math::Pi;
 constexpr float TwoPi = 2 * Pi;
 
 inline float Seconds(size_t i, int rate) { return static_cast<float>(i) / static_cast<float>(rate); }
-inline size_t Samples(float seconds, int rate) { return static_cast<size_t>(std::lround(seconds * static_cast<float>(rate))); }
+inline size_t Samples(float seconds, int rate) {
+    return static_cast<size_t>(std::lround(seconds * static_cast<float>(rate)));
+}
 inline float MidiHz(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
 
 // Seeded white noise (xorshift32), so every run makes the same clips.
@@ -43,7 +45,9 @@ private:
 class Wander {
 public:
     Wander(Noise& noise, float changesPerSecond, float stepsPerSecond)
-        : noise_(noise), spacing_(std::max(1.0f, stepsPerSecond / changesPerSecond)), from_(noise.Next()),
+        : noise_(noise),
+          spacing_(std::max(1.0f, stepsPerSecond / changesPerSecond)),
+          from_(noise.Next()),
           to_(noise.Next()) {
         Retarget();
     }

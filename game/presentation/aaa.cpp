@@ -1,8 +1,8 @@
 // The orbit.
 #include "game/presentation/aaa.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Time.h"
 
 namespace game {
 
@@ -14,10 +14,7 @@ void aaa::OnFrame() {
 }
 
 void aaa::Describe(eng::TypeBuilder<aaa> type) {
-    type.Field("pivot", &aaa::pivot)
-        .Field("x", &aaa::x)
-        .Field("y", &aaa::y)
-        .Field("z", &aaa::z);
+    type.Field("pivot", &aaa::pivot).Field("x", &aaa::x).Field("y", &aaa::y).Field("z", &aaa::z);
 }
 
 }  // namespace game

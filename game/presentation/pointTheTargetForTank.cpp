@@ -1,9 +1,9 @@
 // Riding along and aiming.
 #include "game/presentation/pointTheTargetForTank.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace game {
 
@@ -22,7 +22,8 @@ void pointTheTargetForTank::OnFrame() {
     if (!turret || !target) return;
     const eng::Vec3 from = turret->transform.Position();
     const eng::Quat aim = eng::Quat::LookRotation(target->transform.Position() - from);
-    turret->transform.SetRotation(eng::Quat::Slerp(turret->transform.Rotation(), aim, eng::Time::DeltaTime() * TurnRate));
+    turret->transform.SetRotation(
+        eng::Quat::Slerp(turret->transform.Rotation(), aim, eng::Time::DeltaTime() * TurnRate));
 }
 
 void pointTheTargetForTank::Describe(eng::TypeBuilder<pointTheTargetForTank> type) {

@@ -19,8 +19,8 @@ Vec3 CornerSupportSpot(const Vec3& cornerSpot, float intoPitch, float z) {
     return {cornerSpot.x + sign * intoPitch, 0, z};
 }
 
-void KickerFrame(eng::GameObject& kicker, eng::GameObject* mainCamera, eng::GameObject* cornerCamera, const eng::GameObject* ball,
-                 bool kickStarted) {
+void KickerFrame(eng::GameObject& kicker, eng::GameObject* mainCamera, eng::GameObject* cornerCamera,
+                 const eng::GameObject* ball, bool kickStarted) {
     eng::Transform& t = kicker.transform;
     const Vec3 spot = KickerSpot(GameManager::SharedObject().foulPosition);
     if (eng::Distance(t.Position(), spot) > KickerLeash) t.SetPosition(spot);
@@ -54,7 +54,8 @@ void KickCorner(const eng::GameObject& kicker, BallScript* ball) {
         eng::Transform& b = ball->GetTransform();
         const Vec3 e = kicker.transform.EulerAngles();
         b.SetEulerAngles({e.x - CornerRiseDegrees, e.y, e.z});
-        if (eng::Rigidbody* body = ball->GetComponent<eng::Rigidbody>()) body->AddForce(b.Forward() * CornerImpulse, eng::ForceMode::Impulse);
+        if (eng::Rigidbody* body = ball->GetComponent<eng::Rigidbody>())
+            body->AddForce(b.Forward() * CornerImpulse, eng::ForceMode::Impulse);
     }
     GameManager& manager = GameManager::SharedObject();
     manager.PlayerGotCornerKick = false;

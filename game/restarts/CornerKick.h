@@ -24,8 +24,8 @@ eng::Vec3 CornerSupportSpot(const eng::Vec3& cornerSpot, float intoPitch, float 
 
 // The kicker's frame before the kick: back on its spot if it strayed, the view on the corner
 // camera, idle until the kick starts, looking at the ball.
-void KickerFrame(eng::GameObject& kicker, eng::GameObject* mainCamera, eng::GameObject* cornerCamera, const eng::GameObject* ball,
-                 bool kickStarted);
+void KickerFrame(eng::GameObject& kicker, eng::GameObject* mainCamera, eng::GameObject* cornerCamera,
+                 const eng::GameObject* ball, bool kickStarted);
 // Switches the view back to the main camera and lets the corner camera go.
 void MainCameraBack(eng::GameObject* mainCamera, eng::GameObject* cornerCamera);
 // The kick: sound, ball freed, struck along the kicker's facing, both corner flags down and play

@@ -1,10 +1,10 @@
 // The corner volumes' decision, and putting the ball on the corner spot.
 #include "game/restarts/CornerVolume.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
@@ -44,7 +44,8 @@ void CornerVolume::OnTriggerEnter(eng::Collider& other) {
 
     // The user's end counts a corner only for the user's own touch; the computer's end counts one
     // for any touch but the user's.
-    const bool defendersLast = end.defendersTag ? ball->lastOwnerTag == end.defendersTag : ball->lastOwnerTag != tags::Player;
+    const bool defendersLast =
+        end.defendersTag ? ball->lastOwnerTag == end.defendersTag : ball->lastOwnerTag != tags::Player;
     if (defendersLast) {
         RaiseCorner();
     } else {
@@ -68,8 +69,6 @@ void CornerVolume::OnTriggerEnter(eng::Collider& other) {
     t.SetPosition(manager.foulPosition);
 }
 
-void CornerVolume::Describe(eng::TypeBuilder<CornerVolume> type) {
-    type.Field("Golie", &CornerVolume::Golie);
-}
+void CornerVolume::Describe(eng::TypeBuilder<CornerVolume> type) { type.Field("Golie", &CornerVolume::Golie); }
 
 }  // namespace game

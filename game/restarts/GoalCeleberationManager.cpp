@@ -1,10 +1,10 @@
 // Switching to the celebration camera and back.
 #include "game/restarts/GoalCeleberationManager.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/presentation/CPlayerScript.h"
@@ -18,7 +18,8 @@ eng::Camera* GoalCeleberationManager::OwnCamera() const { return GetComponent<en
 void GoalCeleberationManager::OnCreated() {
     manager = this;
     if (!mCamera)
-        if (eng::GameObject* main = Owner().GetWorld().Find(names::MainCamera)) mCamera = main->GetComponent<eng::Camera>();
+        if (eng::GameObject* main = Owner().GetWorld().Find(names::MainCamera))
+            mCamera = main->GetComponent<eng::Camera>();
     for (const auto& p : players)
         if (eng::GameObject* figure = p.Get()) figure->SetActive(false);
     if (eng::Camera* own = OwnCamera()) own->enabled = false;

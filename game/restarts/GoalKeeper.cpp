@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
@@ -132,7 +132,8 @@ void GoalKeeper::Dive(const Vec3& ball) {
     eng::Transform& self = GetTransform();
     const float side = SideOf(ball);
     const bool low = ball.y < LowShot;
-    const bool diving = Playing(DiveLeftLow) || Playing(DiveLeftHigh) || Playing(DiveRightLow) || Playing(DiveRightHigh);
+    const bool diving =
+        Playing(DiveLeftLow) || Playing(DiveLeftHigh) || Playing(DiveRightLow) || Playing(DiveRightHigh);
     if (side < -StraightShot) {
         if (!diving) Play(low ? DiveLeftLow : DiveLeftHigh);
         self.Translate({-SideSpeed * Time::DeltaTime(), 0, 0});

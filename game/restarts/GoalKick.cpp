@@ -2,11 +2,11 @@
 #include "game/restarts/GoalKick.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/Tags.h"
 #include "game/presentation/AudioManager.h"

@@ -1,17 +1,18 @@
 // The goal-miss volumes: a ball over the goal line wide of the goal gives a goal kick.
 #include "game/restarts/GoalMissTrigger.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/Tags.h"
 
 namespace game {
 
 void GoalMissTrigger::OnFirstFrame() {
-    if (eng::GameObject* ball = Owner().GetWorld().FindWithTag(tags::Ball)) ballScript = ball->GetComponent<BallScript>();
+    if (eng::GameObject* ball = Owner().GetWorld().FindWithTag(tags::Ball))
+        ballScript = ball->GetComponent<BallScript>();
     if (!Golie) Golie = FindKeeper();
 }
 
@@ -24,8 +25,6 @@ void GoalMissTrigger::OnTriggerEnter(eng::Collider& other) {
     }
 }
 
-void GoalMissTrigger::Describe(eng::TypeBuilder<GoalMissTrigger> type) {
-    type.Field("Golie", &GoalMissTrigger::Golie);
-}
+void GoalMissTrigger::Describe(eng::TypeBuilder<GoalMissTrigger> type) { type.Field("Golie", &GoalMissTrigger::Golie); }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 // The goal volumes' shared steps.
 #include "game/restarts/GoalVolume.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/InitGame.h"
 #include "game/core/Tags.h"
@@ -15,7 +15,8 @@
 namespace game {
 
 void GoalVolume::OnFirstFrame() {
-    if (eng::GameObject* ball = Owner().GetWorld().FindWithTag(tags::Ball)) ballScript = ball->GetComponent<BallScript>();
+    if (eng::GameObject* ball = Owner().GetWorld().FindWithTag(tags::Ball))
+        ballScript = ball->GetComponent<BallScript>();
 }
 
 bool GoalVolume::IsBall(const eng::Collider& other) const { return other.Owner().tag == tags::Ball; }
@@ -25,7 +26,8 @@ bool GoalVolume::PlayIsOver() { return Player::noControls; }
 void GoalVolume::HideActionButtons() {
     GameUIHandler* ui = GameUIHandler::Instance.Get();
     if (!ui) return;
-    for (eng::GameObject* b : {ui->SprintBtnObj.Get(), ui->PassBtnObj.Get(), ui->ShootBtnObj.Get(), ui->TackleBtnObj.Get()})
+    for (eng::GameObject* b :
+         {ui->SprintBtnObj.Get(), ui->PassBtnObj.Get(), ui->ShootBtnObj.Get(), ui->TackleBtnObj.Get()})
         if (b) b->SetActive(false);
 }
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/Tags.h"
 
 namespace game {
@@ -90,8 +90,6 @@ void Goal_Script::Release() {
     mesh->MarkDirty();
 }
 
-void Goal_Script::Describe(eng::TypeBuilder<Goal_Script> type) {
-    type.Field("red", &Goal_Script::red);
-}
+void Goal_Script::Describe(eng::TypeBuilder<Goal_Script> type) { type.Field("red", &Goal_Script::red); }
 
 }  // namespace game

@@ -11,7 +11,9 @@ namespace game {
 // player2 to player4 stand 11, 13 and 8 into the pitch; the hand-back waits for its midfielder to
 // be switched off.
 OCornerKickHandler::OCornerKickHandler()
-    : CornerKickHandler(Rules{tags::AIMidfielder, &GameManager::OpponentGotCornerKick, false, {{{11, -2}, {13, 2}, {8, 0}}}, true, false}) {}
+    : CornerKickHandler(Rules{
+          tags::AIMidfielder, &GameManager::OpponentGotCornerKick, false, {{{11, -2}, {13, 2}, {8, 0}}}, true, false}) {
+}
 
 void OCornerKickHandler::OnFirstFrame() {
     playerScript = GetComponent<AI_MidfielderScript>();
@@ -20,6 +22,8 @@ void OCornerKickHandler::OnFirstFrame() {
 
 eng::Behaviour* OCornerKickHandler::SidePlayer() const { return playerScript.Get(); }
 
-eng::Ref<eng::GameObject> OCornerKickHandler::KickTarget() { return AnySupporter({player1, player2, player3, player4}); }
+eng::Ref<eng::GameObject> OCornerKickHandler::KickTarget() {
+    return AnySupporter({player1, player2, player3, player4});
+}
 
 }  // namespace game

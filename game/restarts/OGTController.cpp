@@ -2,10 +2,10 @@
 // kick-off and reopen play five seconds on.
 #include "game/restarts/OGTController.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/AudioManager.h"

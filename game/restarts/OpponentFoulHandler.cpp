@@ -33,6 +33,8 @@ void OpponentFoulHandler::Holding() {
     StartSequence(ThrowTheBall());
 }
 
-eng::Ref<eng::GameObject> OpponentFoulHandler::ThrowTarget() { return AnySupporter({player1, player2, player3, player4}); }
+eng::Ref<eng::GameObject> OpponentFoulHandler::ThrowTarget() {
+    return AnySupporter({player1, player2, player3, player4});
+}
 
 }  // namespace game

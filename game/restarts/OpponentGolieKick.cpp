@@ -1,8 +1,8 @@
 // The computer's goal kick: its log lines, the delayed reopening of play, the hand-back at 0.6.
 #include "game/restarts/OpponentGolieKick.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/restarts/OpponentGolie.h"
 #include "game/team/Player.h"

@@ -14,7 +14,8 @@ namespace game {
 
 // player2 to player4 stand 8, 10 and 5 into the pitch; the hand-back lets go of the ball.
 PCornerKickHandler::PCornerKickHandler()
-    : CornerKickHandler(Rules{tags::Player, &GameManager::PlayerGotCornerKick, true, {{{8, -2}, {10, 2}, {5, 0}}}, false, true}) {}
+    : CornerKickHandler(
+          Rules{tags::Player, &GameManager::PlayerGotCornerKick, true, {{{8, -2}, {10, 2}, {5, 0}}}, false, true}) {}
 
 void PCornerKickHandler::OnFirstFrame() {
     SetUpPassButton(passButtonRect, passButton, passButtonSel);
@@ -35,13 +36,15 @@ bool PCornerKickHandler::StartsKick() {
 }
 
 void PCornerKickHandler::OnInterface() {
-    if (PauseController::isPaused || player1.Get() != &Owner() || !GameManager::SharedObject().PlayerGotCornerKick) return;
+    if (PauseController::isPaused || player1.Get() != &Owner() || !GameManager::SharedObject().PlayerGotCornerKick)
+        return;
     DrawPassButton(passButtonRect, passButtonPressed, passButton, passButtonSel);
 }
 
 void PCornerKickHandler::Describe(eng::TypeBuilder<PCornerKickHandler> type) {
     CornerKickHandler::Describe(type);
-    type.Field("passButton", &PCornerKickHandler::passButton).Field("passButtonSel", &PCornerKickHandler::passButtonSel);
+    type.Field("passButton", &PCornerKickHandler::passButton)
+        .Field("passButtonSel", &PCornerKickHandler::passButtonSel);
 }
 
 }  // namespace game

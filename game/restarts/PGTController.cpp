@@ -1,11 +1,11 @@
 // A goal for the computer: count it, celebrate, give the user the kick-off, reset the ball.
 #include "game/restarts/PGTController.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
 #include "game/presentation/AudioManager.h"

@@ -20,7 +20,8 @@ constexpr ThrowInSpots Spots{{{{0, 10}, {8, 8}, {-8, 8}}}, {{{-3, 8}, {5, 8}, {-
 
 }  // namespace
 
-PlayerFoulHandler::PlayerFoulHandler() : ThrowInHandler(Rules{tags::Player, &GameManager::OpponentMadeFoul, true, Spots}) {}
+PlayerFoulHandler::PlayerFoulHandler()
+    : ThrowInHandler(Rules{tags::Player, &GameManager::OpponentMadeFoul, true, Spots}) {}
 
 void PlayerFoulHandler::OnFirstFrame() {
     SetUpPassButton(passButtonRect, passButton, passButtonSel);

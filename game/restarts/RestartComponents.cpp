@@ -23,7 +23,6 @@
 #include "game/restarts/PlayerGolie.h"
 #include "game/restarts/PlayerGolieKick.h"
 
-
 namespace game {
 
 using eng::Register;

@@ -60,7 +60,9 @@ int RoleOf(const eng::GameObject& self, const Roles& roles) {
     return -1;
 }
 
-eng::Ref<eng::GameObject> AnySupporter(const Roles& roles) { return roles[static_cast<size_t>(1 + eng::Random::Range(0, 3))]; }
+eng::Ref<eng::GameObject> AnySupporter(const Roles& roles) {
+    return roles[static_cast<size_t>(1 + eng::Random::Range(0, 3))];
+}
 
 void FaceFlat(eng::Transform& t, const Vec3& target) {
     Vec3 d = target - t.Position();
@@ -80,7 +82,8 @@ void StandBy(eng::GameObject& player, const Vec3& restartAt) {
     Play(player, Idle);
 }
 
-bool ThrowInLineUp(eng::GameObject& self, const Roles& roles, const Vec3& throwAt, bool ourThrow, const ThrowInSpots& spots) {
+bool ThrowInLineUp(eng::GameObject& self, const Roles& roles, const Vec3& throwAt, bool ourThrow,
+                   const ThrowInSpots& spots) {
     const int role = RoleOf(self, roles);
     if (role == 0 && ourThrow) return true;
     if (role < 1) {

@@ -80,7 +80,8 @@ eng::Sequence ThrowInHandler::ThrowTheBall() {
         ball->SetFree();
         // The thrower touched it last: a throw straight out again goes the other way.
         ball->lastOwnerTag = Owner().tag;
-        if (eng::Rigidbody* body = ball->GetComponent<eng::Rigidbody>()) body->SetVelocity(GetTransform().Forward() * ThrowSpeed);
+        if (eng::Rigidbody* body = ball->GetComponent<eng::Rigidbody>())
+            body->SetVelocity(GetTransform().Forward() * ThrowSpeed);
     }
     manager.PlayerMadeFoul = false;
     manager.OpponentMadeFoul = false;

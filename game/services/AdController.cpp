@@ -1,9 +1,9 @@
 // The façade's set-up, its foreground rule and its guarded hand-offs to the ad manager.
 #include "game/services/AdController.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/services/AdmobManager.h"
 

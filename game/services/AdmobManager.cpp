@@ -5,9 +5,9 @@
 
 #include <sstream>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/services/MainThreadExecutor.h"
 #include "game/services/AdController.h"
 #include "game/services/CallBacksController.h"
@@ -26,7 +26,9 @@ std::string NumberText(double value) {
     out << value;
     return out.str();
 }
-std::string ResponseText(const std::optional<eng::AdResponse>& response) { return response ? response->ToString() : ""; }
+std::string ResponseText(const std::optional<eng::AdResponse>& response) {
+    return response ? response->ToString() : "";
+}
 }  // namespace
 
 // --- Plumbing -----------------------------------------------------------------------------------
@@ -93,7 +95,8 @@ void AdmobManager::InitializeGoogleMobileAds() {
 void AdmobManager::OnInitializationComplete(std::optional<eng::AdInitializationStatus> status) {
     // Whether or not start-up succeeded, the app-open ad is asked for.
     Post([this] {
-        Log::Write("mobileads initialization completed with ,MobileAdsEventExecutor.ExecuteInUpdate requesting ads......");
+        Log::Write(
+            "mobileads initialization completed with ,MobileAdsEventExecutor.ExecuteInUpdate requesting ads......");
         LoadAppOpenAd();
     });
     if (!status) {
@@ -231,7 +234,8 @@ void AdmobManager::RegisterInterstitialEventHandlers(eng::InterstitialAd& ad) {
             Log::Write("Interstitial ad paid " + std::to_string(paid.value) + " " + paid.currencyCode + ".");
         });
     });
-    ad.ImpressionRecorded.Subscribe([self] { PostTo(self, [](AdmobManager&) { Log::Write("Interstitial ad recorded an impression."); }); });
+    ad.ImpressionRecorded.Subscribe(
+        [self] { PostTo(self, [](AdmobManager&) { Log::Write("Interstitial ad recorded an impression."); }); });
     ad.Clicked.Subscribe([self] { PostTo(self, [](AdmobManager&) { Log::Write("Interstitial ad was clicked."); }); });
     ad.FullScreenContentOpened.Subscribe([self] {
         PostTo(self, [](AdmobManager& m) {
@@ -350,7 +354,8 @@ void AdmobManager::RegisterRewardedEventHandlers(eng::RewardedVideoAd& ad) {
             Log::Write("Rewarded ad paid " + std::to_string(paid.value) + " " + paid.currencyCode + ".");
         });
     });
-    ad.ImpressionRecorded.Subscribe([self] { PostTo(self, [](AdmobManager&) { Log::Write("Rewarded ad recorded an impression."); }); });
+    ad.ImpressionRecorded.Subscribe(
+        [self] { PostTo(self, [](AdmobManager&) { Log::Write("Rewarded ad recorded an impression."); }); });
     ad.Clicked.Subscribe([self] { PostTo(self, [](AdmobManager&) { Log::Write("Rewarded ad was clicked."); }); });
     // The backdrop and the label stay up under the video until it closes.
     ad.FullScreenContentOpened.Subscribe(

@@ -130,7 +130,8 @@ private:
     void OnInterstitialLoaded(std::shared_ptr<eng::InterstitialAd> ad, std::optional<eng::AdError> error);
     void OnRewardedLoaded(std::shared_ptr<eng::RewardedVideoAd> ad, std::optional<eng::AdError> error);
     void OnAppOpenLoaded(std::shared_ptr<eng::AppOpenAd> ad, std::optional<eng::AdError> error);
-    void OnRewardedInterstitialLoaded(std::shared_ptr<eng::RewardedInterstitialAd> ad, std::optional<eng::AdError> error);
+    void OnRewardedInterstitialLoaded(std::shared_ptr<eng::RewardedInterstitialAd> ad,
+                                      std::optional<eng::AdError> error);
     void RegisterInterstitialEventHandlers(eng::InterstitialAd& ad);
     void RegisterRewardedEventHandlers(eng::RewardedVideoAd& ad);
     void RegisterAppOpenEventHandlers(eng::AppOpenAd& ad);

@@ -12,7 +12,9 @@ namespace game {
 using eng::Log;
 
 namespace {
-std::string ResponseText(const std::optional<eng::AdResponse>& response) { return response ? response->ToString() : ""; }
+std::string ResponseText(const std::optional<eng::AdResponse>& response) {
+    return response ? response->ToString() : "";
+}
 std::string PaidText(const eng::AdPayment& paid) { return std::to_string(paid.value) + " " + paid.currencyCode; }
 std::string NumberText(double value) {
     std::ostringstream out;
@@ -29,7 +31,8 @@ void AdmobManager::LoadAppOpenAd() {
     Log::Write("app open id " + id);
     if (_appOpenAd) DestroyAppOpenAd();
     Log::Write("Loading app open ad.");
-    eng::AppOpenAd::Load(id, eng::ScreenOrientation::Landscape, eng::AdRequest{}, Guarded(&AdmobManager::OnAppOpenLoaded));
+    eng::AppOpenAd::Load(id, eng::ScreenOrientation::Landscape, eng::AdRequest{},
+                         Guarded(&AdmobManager::OnAppOpenLoaded));
 }
 
 void AdmobManager::OnAppOpenLoaded(std::shared_ptr<eng::AppOpenAd> ad, std::optional<eng::AdError> error) {
@@ -97,13 +100,15 @@ void AdmobManager::RegisterAppOpenEventHandlers(eng::AppOpenAd& ad) {
 // --- Rewarded interstitial ----------------------------------------------------------------------
 
 void AdmobManager::LoadRewardedInterstitialAd() {
-    const std::string id = PickId(&AdController::adMobRewardedInterstitialId, &AdController::adMobRewardedInterstitialTestId);
+    const std::string id =
+        PickId(&AdController::adMobRewardedInterstitialId, &AdController::adMobRewardedInterstitialTestId);
     if (_rewardedInterstitialAd) DestroyRewardedInterstitialAd();
     Log::Write("Loading rewarded interstitial ad.");
     eng::RewardedInterstitialAd::Load(id, eng::AdRequest{}, Guarded(&AdmobManager::OnRewardedInterstitialLoaded));
 }
 
-void AdmobManager::OnRewardedInterstitialLoaded(std::shared_ptr<eng::RewardedInterstitialAd> ad, std::optional<eng::AdError> error) {
+void AdmobManager::OnRewardedInterstitialLoaded(std::shared_ptr<eng::RewardedInterstitialAd> ad,
+                                                std::optional<eng::AdError> error) {
     if (error) {
         Log::Error("Rewarded interstitial ad failed to load an ad with error : " + error->ToString());
         return;
@@ -120,8 +125,9 @@ void AdmobManager::OnRewardedInterstitialLoaded(std::shared_ptr<eng::RewardedInt
 void AdmobManager::ShowRewardedInterstitialAd() {
     if (_rewardedInterstitialAd && _rewardedInterstitialAd->CanShowAd()) {
         // Its reward is only logged: it reaches no game code and changes no rewardType.
-        _rewardedInterstitialAd->Show(
-            [](eng::AdReward reward) { Log::Write("Rewarded interstitial ad rewarded : " + NumberText(reward.amount)); });
+        _rewardedInterstitialAd->Show([](eng::AdReward reward) {
+            Log::Write("Rewarded interstitial ad rewarded : " + NumberText(reward.amount));
+        });
         return;
     }
     Log::Error("Rewarded interstitial ad is not ready yet.");

@@ -13,7 +13,9 @@ namespace game {
 using eng::Log;
 
 namespace {
-std::string ResponseText(const std::optional<eng::AdResponse>& response) { return response ? response->ToString() : ""; }
+std::string ResponseText(const std::optional<eng::AdResponse>& response) {
+    return response ? response->ToString() : "";
+}
 std::string PaidText(const eng::AdPayment& paid) { return std::to_string(paid.value) + " " + paid.currencyCode; }
 }  // namespace
 
@@ -77,16 +79,20 @@ void AdmobManager::ListenToBannerEvents(eng::BannerView& view) {
     view.AdLoaded.Subscribe([self, weakView] {
         PostTo(self, [weakView](AdmobManager&) {
             const auto v = weakView.lock();
-            Log::Write("Banner view loaded an ad with response : " + (v ? ResponseText(v->GetResponseInfo()) : std::string()));
+            Log::Write("Banner view loaded an ad with response : " +
+                       (v ? ResponseText(v->GetResponseInfo()) : std::string()));
         });
     });
     view.AdFailedToLoad.Subscribe([self](eng::AdError error) {
-        PostTo(self, [text = error.ToString()](AdmobManager&) { Log::Error("Banner view failed to load an ad with error : " + text); });
+        PostTo(self, [text = error.ToString()](AdmobManager&) {
+            Log::Error("Banner view failed to load an ad with error : " + text);
+        });
     });
     view.Paid.Subscribe([self](eng::AdPayment paid) {
         PostTo(self, [paid](AdmobManager&) { Log::Write("Banner view paid " + PaidText(paid) + "."); });
     });
-    view.ImpressionRecorded.Subscribe([self] { PostTo(self, [](AdmobManager&) { Log::Write("Banner view recorded an impression."); }); });
+    view.ImpressionRecorded.Subscribe(
+        [self] { PostTo(self, [](AdmobManager&) { Log::Write("Banner view recorded an impression."); }); });
     view.Clicked.Subscribe([self] { PostTo(self, [](AdmobManager&) { Log::Write("Banner view was clicked."); }); });
     view.FullScreenContentOpened.Subscribe(
         [self] { PostTo(self, [](AdmobManager&) { Log::Write("Banner view full screen content opened."); }); });
@@ -151,10 +157,12 @@ void AdmobManager::ListenToMediumBannerEvents(eng::BannerView& view) {
     const std::weak_ptr<eng::BannerView> weakView = _mediumBannerView;
     view.AdLoaded.Subscribe([weakView] {
         const auto v = weakView.lock();
-        Log::Write("Medium Banner view loaded an ad with response : " + (v ? ResponseText(v->GetResponseInfo()) : std::string()));
+        Log::Write("Medium Banner view loaded an ad with response : " +
+                   (v ? ResponseText(v->GetResponseInfo()) : std::string()));
     });
-    view.AdFailedToLoad.Subscribe(
-        [](eng::AdError error) { Log::Error("Medium Banner view failed to load an ad with error : " + error.ToString()); });
+    view.AdFailedToLoad.Subscribe([](eng::AdError error) {
+        Log::Error("Medium Banner view failed to load an ad with error : " + error.ToString());
+    });
     view.Paid.Subscribe([](eng::AdPayment paid) { Log::Write("Medium Banner view paid " + PaidText(paid) + "."); });
     view.ImpressionRecorded.Subscribe([] { Log::Write("Medium Banner view recorded an impression."); });
     view.Clicked.Subscribe([] { Log::Write("Medium Banner view was clicked."); });
@@ -220,7 +228,8 @@ void AdmobManager::ListenToTopRightBannerEvents(eng::BannerView& view) {
     view.AdLoaded.Subscribe([self, weakView] {
         PostTo(self, [weakView](AdmobManager&) {
             const auto v = weakView.lock();
-            Log::Write("top right Banner view loaded an ad with response : " + (v ? ResponseText(v->GetResponseInfo()) : std::string()));
+            Log::Write("top right Banner view loaded an ad with response : " +
+                       (v ? ResponseText(v->GetResponseInfo()) : std::string()));
         });
     });
     view.AdFailedToLoad.Subscribe([self](eng::AdError error) {
@@ -231,12 +240,14 @@ void AdmobManager::ListenToTopRightBannerEvents(eng::BannerView& view) {
     view.Paid.Subscribe([self](eng::AdPayment paid) {
         PostTo(self, [paid](AdmobManager&) { Log::Write("top right view paid " + PaidText(paid) + "."); });
     });
-    view.ImpressionRecorded.Subscribe([self] { PostTo(self, [](AdmobManager&) { Log::Write("top right view recorded an impression."); }); });
+    view.ImpressionRecorded.Subscribe(
+        [self] { PostTo(self, [](AdmobManager&) { Log::Write("top right view recorded an impression."); }); });
     view.Clicked.Subscribe([self] { PostTo(self, [](AdmobManager&) { Log::Write("top right view was clicked."); }); });
     view.FullScreenContentOpened.Subscribe(
         [self] { PostTo(self, [](AdmobManager&) { Log::Write("top right view full screen content opened."); }); });
-    view.FullScreenContentClosed.Subscribe(
-        [self] { PostTo(self, [](AdmobManager&) { Log::Write("top right Banner view full screen content closed."); }); });
+    view.FullScreenContentClosed.Subscribe([self] {
+        PostTo(self, [](AdmobManager&) { Log::Write("top right Banner view full screen content closed."); });
+    });
 }
 
 // --- Adaptive banner ----------------------------------------------------------------------------

@@ -33,22 +33,24 @@ eng::Sequence InAppUpdate::CheckForUpdate() {
     if (!info->IsSuccessful()) co_return;
     const eng::AppUpdateInfo result = info->GetResult();
     if (eng::UIText* label = inAppStatus.Get()) {
-        label->text = result.availability == eng::UpdateAvailability::UpdateAvailable ? eng::UpdateAvailabilityName(result.availability)
-                                                                                      : "No Update Available";
+        label->text = result.availability == eng::UpdateAvailability::UpdateAvailable
+                          ? eng::UpdateAvailabilityName(result.availability)
+                          : "No Update Available";
     }
     StartSequence(StartImmediateUpdate(result, eng::AppUpdateOptions::ImmediateAppUpdateOptions(false)));
 }
 
-eng::Sequence InAppUpdate::StartImmediateUpdate(eng::AppUpdateInfo appUpdateInfoOp_i, eng::AppUpdateOptions appUpdateOptions_i) {
-    const std::shared_ptr<eng::UpdateOperation> start = appUpdateManager->StartUpdate(appUpdateInfoOp_i, appUpdateOptions_i);
+eng::Sequence InAppUpdate::StartImmediateUpdate(eng::AppUpdateInfo appUpdateInfoOp_i,
+                                                eng::AppUpdateOptions appUpdateOptions_i) {
+    const std::shared_ptr<eng::UpdateOperation> start =
+        appUpdateManager->StartUpdate(appUpdateInfoOp_i, appUpdateOptions_i);
     const eng::UpdateOperation* waitingFor = start.get();
     co_await eng::WaitUntil{[waitingFor] { return waitingFor->IsDone(); }};
     // The outcome is not read: a refusal (nothing newer) or a decline ends the check quietly.
 }
 
 void InAppUpdate::Describe(eng::TypeBuilder<InAppUpdate> type) {
-    type.Field("inAppStatus", &InAppUpdate::inAppStatus)
-        .Operation("CheckUpdate", &InAppUpdate::CheckUpdate);
+    type.Field("inAppStatus", &InAppUpdate::inAppStatus).Operation("CheckUpdate", &InAppUpdate::CheckUpdate);
 }
 
 }  // namespace game

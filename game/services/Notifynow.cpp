@@ -8,10 +8,10 @@
 
 #include <chrono>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/platform/App.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/services/NotificationService.h"
 #include "game/core/SavedKeys.h"
 
@@ -27,7 +27,9 @@ void Notifynow::OnCreated() {
     for (int pass = 0; pass < passes; ++pass) {
         Notificationindexvalue = eng::Prefs::GetInt(keys::NotificationTimerIndex, 0);
         const int row = Notificationindexvalue + pass;
-        if (row < 0 || row >= static_cast<int>(Allnotificaiontexts.size()) || row >= static_cast<int>(AllTimervalueinhrs.size())) continue;
+        if (row < 0 || row >= static_cast<int>(Allnotificaiontexts.size()) ||
+            row >= static_cast<int>(AllTimervalueinhrs.size()))
+            continue;
         Timervalueinhrs = AllTimervalueinhrs[row];
         content = Allnotificaiontexts[row];
         ScheduleReminder();

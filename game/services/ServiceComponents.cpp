@@ -9,7 +9,6 @@
 #include "game/services/PrivacyButtonState.h"
 #include "game/services/ShowConsentForm.h"
 
-
 namespace game {
 
 using eng::Register;

@@ -1,8 +1,8 @@
 // The privacy-options button.
 #include "game/services/ShowConsentForm.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/services/AdConsent.h"
 
 namespace game {
@@ -24,7 +24,8 @@ void ShowConsentForm::ShowPrivacyOptionsForm() {
         ShowConsentForm* form = self.Get();
         if (!form) return;
         if (eng::UIButton* button = form->_privacyButton.Get())
-            button->interactable = eng::AdConsent::PrivacyOptionsRequirementStatus() == eng::PrivacyOptionsRequirement::Required;
+            button->interactable =
+                eng::AdConsent::PrivacyOptionsRequirementStatus() == eng::PrivacyOptionsRequirement::Required;
     };
     // A player who has not answered yet gets the consent form. One who has answered would get
     // nothing from that request, although the button is offered exactly to change the answer, so
@@ -32,8 +33,7 @@ void ShowConsentForm::ShowPrivacyOptionsForm() {
     if (eng::AdConsent::Status() == eng::ConsentStatus::Obtained &&
         eng::AdConsent::PrivacyOptionsRequirementStatus() == eng::PrivacyOptionsRequirement::Required)
         eng::AdConsent::ShowPrivacyOptionsForm(std::move(dismissed));
-    else
-        eng::AdConsent::LoadAndShowFormIfRequired(std::move(dismissed));
+    else eng::AdConsent::LoadAndShowFormIfRequired(std::move(dismissed));
 }
 
 void ShowConsentForm::Describe(eng::TypeBuilder<ShowConsentForm> type) {

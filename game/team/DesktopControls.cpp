@@ -29,7 +29,9 @@ const Binding kBindings[] = {
     {{"j", "gamepad a"}, &GameUIHandler::PassBtnObj, &GameUIHandler::PassBtnClick},
     {{"k", "gamepad b"}, &GameUIHandler::ShootBtnObj, &GameUIHandler::ShootBtnClick},
     {{"l", "gamepad x"}, &GameUIHandler::TackleBtnObj, &GameUIHandler::TackleBtnClick},
-    {{"left shift", "gamepad y", "gamepad right shoulder"}, &GameUIHandler::SprintBtnObj, &GameUIHandler::SprintBtnClick,
+    {{"left shift", "gamepad y", "gamepad right shoulder"},
+     &GameUIHandler::SprintBtnObj,
+     &GameUIHandler::SprintBtnClick,
      &GameUIHandler::SprintBtnPressed},
 };
 

@@ -1,8 +1,8 @@
 // The in-match controls' button records.
 #include "game/team/GameUIHandler.h"
 
-#include "engine/core/World.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
@@ -37,7 +37,8 @@ void GameUIHandler::TackleBtnClick(bool IsPressed) { TackleBtnPressed = IsPresse
 
 void GameUIHandler::OnFirstFrame() {
     touchCancelled = true;
-    if (eng::GameObject* camera = Owner().GetWorld().Find(names::MainCamera)) oda = camera->GetComponent<OtherDialoguesActive>();
+    if (eng::GameObject* camera = Owner().GetWorld().Find(names::MainCamera))
+        oda = camera->GetComponent<OtherDialoguesActive>();
 }
 
 void GameUIHandler::PauseBtnClick() {

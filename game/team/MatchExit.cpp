@@ -33,7 +33,8 @@ void LeaveMatch() {
     // The side that kicks off the next match depends on how this one was left.
     PlayerPosition::PlayerTurn = !PlayerPosition::PlayerTurn;
 
-    const std::string next = LeaveTarget(manager.isQuickMatch, eng::Prefs::GetInt(keys::MatchNumber), eng::Scenes::ActiveName());
+    const std::string next =
+        LeaveTarget(manager.isQuickMatch, eng::Prefs::GetInt(keys::MatchNumber), eng::Scenes::ActiveName());
     // A won cup ends here; the end screen saves the store.
     if (next == scenes::FinalCeleberation) eng::Prefs::SetInt(keys::HasPendingCup, 0);
     eng::Scenes::Load(next);

@@ -1,8 +1,8 @@
 // Kick-off positioning of the computer's striker.
 #include "game/team/OpponentPosition.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "game/ai/AI_Striker.h"
 #include "game/core/GameManager.h"
 #include "game/team/PlayerPosition.h"

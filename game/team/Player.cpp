@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
@@ -72,7 +72,8 @@ std::string Readout(const char* label, float value) {
 }
 
 bool IsLeft(Player::PlayerType t) {
-    return t == Player::PlayerType::AttackerLeft || t == Player::PlayerType::DefenderLeft || t == Player::PlayerType::MidFielderLeft;
+    return t == Player::PlayerType::AttackerLeft || t == Player::PlayerType::DefenderLeft ||
+           t == Player::PlayerType::MidFielderLeft;
 }
 
 // Hands this player over to a restart handler on the same object (absent: nothing takes over).
@@ -186,7 +187,8 @@ void Player::OnFrame() {
     GameManager& manager = GameManager::SharedObject();
 
     // The action buttons follow whoever is steered, only in open play of a running half.
-    if (!PauseController::isPaused && !InitGame::halfComplete && !InitGame::matchcomplete && manager.IsGameReady) ShowButtons();
+    if (!PauseController::isPaused && !InitGame::halfComplete && !InitGame::matchcomplete && manager.IsGameReady)
+        ShowButtons();
 
     // The half is over: stand idle.
     if (noControls) {
@@ -306,7 +308,9 @@ void Player::Keyboard() {
     const float turn = eng::Input::GetAxis("Horizontal");
     if (turn != 0) {
         const float sign = turn < 0 ? -1.0f : 1.0f;
-        if (!busy) self.Rotate({0, sign * KeyboardTurnPerSpeed * static_cast<float>(moveSpeed) * Time::DeltaTime(), 0}, eng::Space::World);
+        if (!busy)
+            self.Rotate({0, sign * KeyboardTurnPerSpeed * static_cast<float>(moveSpeed) * Time::DeltaTime(), 0},
+                        eng::Space::World);
         PlayUnless("corriendo", {"tiro", "pase", "entrada"});
     }
 
@@ -329,7 +333,8 @@ void Player::Keyboard() {
 }
 
 void Player::MoveForward() {
-    GetTransform().Translate({0, 0, Time::DeltaTime() * static_cast<float>(moveSpeed) * UnitsPerSpeed}, eng::Space::Self);
+    GetTransform().Translate({0, 0, Time::DeltaTime() * static_cast<float>(moveSpeed) * UnitsPerSpeed},
+                             eng::Space::Self);
 }
 
 void Player::TurnTowards(const Vec3& target) {
@@ -371,17 +376,20 @@ void Player::PickRoleTarget() {
     const float ballToTarget = eng::Distance(b, targetPosition);
     // The new target's lane: the own side's half of the pitch, away from the centre line.
     auto lane = [this] {
-        return IsLeft(playerType) ? eng::Random::Range(LaneInner, LaneOuter) : eng::Random::Range(-LaneOuter, -LaneInner);
+        return IsLeft(playerType) ? eng::Random::Range(LaneInner, LaneOuter)
+                                  : eng::Random::Range(-LaneOuter, -LaneInner);
     };
 
     switch (playerType) {
         case PlayerType::AttackerLeft:
         case PlayerType::AttackerRight:
-            if (arrived && (b.x > self.x || ballToTarget > AttackerBallRange)) targetPosition = {b.x + AttackerLead, self.y, lane()};
+            if (arrived && (b.x > self.x || ballToTarget > AttackerBallRange))
+                targetPosition = {b.x + AttackerLead, self.y, lane()};
             break;
         case PlayerType::MidFielderLeft:
         case PlayerType::MidFielderRight:
-            if (arrived && (b.x < self.x || ballToTarget > AttackerBallRange)) targetPosition = {b.x + MidfielderLead, self.y, lane()};
+            if (arrived && (b.x < self.x || ballToTarget > AttackerBallRange))
+                targetPosition = {b.x + MidfielderLead, self.y, lane()};
             break;
         case PlayerType::DefenderLeft:
         case PlayerType::DefenderRight:

@@ -28,7 +28,14 @@ public:
     // Its scene fields and operations, by the names scene files use.
     static void Describe(eng::TypeBuilder<Player> type);
     // "Left" roles keep to the +z half of the pitch, "Right" roles to the -z half.
-    enum class PlayerType { AttackerLeft = 0, AttackerRight = 1, DefenderLeft = 2, DefenderRight = 3, MidFielderLeft = 4, MidFielderRight = 5 };
+    enum class PlayerType {
+        AttackerLeft = 0,
+        AttackerRight = 1,
+        DefenderLeft = 2,
+        DefenderRight = 3,
+        MidFielderLeft = 4,
+        MidFielderRight = 5
+    };
 
     // Speed factors; the player covers moveSpeed x UnitsPerSpeed units a second.
     static constexpr int NormalSpeed = 5;

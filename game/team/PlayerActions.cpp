@@ -20,7 +20,8 @@ namespace {
 constexpr float MinShotStrength = 0.3f;
 
 void Kick(eng::GameObject& ball, float impulse) {
-    if (auto* body = ball.GetComponent<eng::Rigidbody>()) body->AddForce(ball.transform.Forward() * impulse, eng::ForceMode::Impulse);
+    if (auto* body = ball.GetComponent<eng::Rigidbody>())
+        body->AddForce(ball.transform.Forward() * impulse, eng::ForceMode::Impulse);
 }
 }  // namespace
 

@@ -2,9 +2,9 @@
 // kick-off pass.
 #include "game/team/PlayerPosition.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/Tags.h"
 #include "game/presentation/AudioManager.h"

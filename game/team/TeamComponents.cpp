@@ -8,7 +8,6 @@
 #include "game/team/Player.h"
 #include "game/team/PlayerPosition.h"
 
-
 namespace game {
 
 using eng::Register;

@@ -84,7 +84,8 @@ std::optional<Subject> MakeSubject(const std::string& file, eng::PrefStore& stor
         return Subject{"consent.json", [] { eng::AdConsent::StoredChoice(); },
                        [consentFile](int variant) {
                            const std::string path = consentFile->Path();
-                           consentFile->Write(path, std::string("{\n  \"consent\": ") + (variant ? "false" : "true") + "\n}\n");
+                           consentFile->Write(
+                               path, std::string("{\n  \"consent\": ") + (variant ? "false" : "true") + "\n}\n");
                        }};
     }
     if (file == "notifications") {

@@ -23,7 +23,8 @@ std::string CaseName(std::string_view text) {
         }
         // "ball's" reads "balls", not "ball_s".
         if (c == '\'' && inWord) continue;
-        const bool betweenDigits = i > 0 && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+        const bool betweenDigits = i > 0 && i + 1 < text.size() &&
+                                   std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
                                    std::isdigit(static_cast<unsigned char>(text[i + 1]));
         if (c == '.' && inWord && betweenDigits) {
             words.back() += 'p';

@@ -23,7 +23,8 @@ class DiskAudio {
 public:
     explicit DiskAudio(const std::string& name)
         : path_(::testing::TempDir() + "kickabout_" + name + "_" + std::to_string(getpid()) + ".raw"),
-          driver_(Swap("SDL_AUDIODRIVER", "disk")), file_(Swap("SDL_DISKAUDIOFILE", path_.c_str())) {
+          driver_(Swap("SDL_AUDIODRIVER", "disk")),
+          file_(Swap("SDL_DISKAUDIOFILE", path_.c_str())) {
         std::remove(path_.c_str());
     }
     ~DiskAudio() {

@@ -67,12 +67,14 @@ constexpr float AimNoiseDegrees = 8.0f;
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 bool IsOpponent(const GameObject& o) {
-    return o.tag == tags::AIStriker || o.tag == tags::AIMidfielder || o.tag == tags::AIDefender || o.tag == tags::ComputerPlayer;
+    return o.tag == tags::AIStriker || o.tag == tags::AIMidfielder || o.tag == tags::AIDefender ||
+           o.tag == tags::ComputerPlayer;
 }
 
 std::string At(const char* what, Vec3 p) {
     char line[96];
-    std::snprintf(line, sizeof line, "autopilot: %s at (%.1f, %.1f)", what, static_cast<double>(p.x), static_cast<double>(p.z));
+    std::snprintf(line, sizeof line, "autopilot: %s at (%.1f, %.1f)", what, static_cast<double>(p.x),
+                  static_cast<double>(p.z));
     return line;
 }
 
@@ -82,7 +84,8 @@ Autopilot::Autopilot(eng::Engine& engine, uint32_t seed) : engine_(engine), rand
 
 Autopilot::~Autopilot() {
     char line[128];
-    std::snprintf(line, sizeof line, "autopilot: %d kick-offs, %d passes, %d shots, %d tackles", kickOffs_, passes_, shots_, tackles_);
+    std::snprintf(line, sizeof line, "autopilot: %d kick-offs, %d passes, %d shots, %d tackles", kickOffs_, passes_,
+                  shots_, tackles_);
     eng::Log::Write(line);
 }
 
@@ -153,7 +156,9 @@ bool Autopilot::TakeRestart() {
             const Vec3 spot = KickerSpot(m.foulPosition);
             const GameObject* kicker = nullptr;
             for (const GameObject* p : engine_.GetWorld().FindAllWithTag(tags::Player))
-                if (!kicker || eng::Distance(p->transform.Position(), spot) < eng::Distance(kicker->transform.Position(), spot)) kicker = p;
+                if (!kicker ||
+                    eng::Distance(p->transform.Position(), spot) < eng::Distance(kicker->transform.Position(), spot))
+                    kicker = p;
             if (kicker) stick.x = kicker->transform.Right().x * m.foulPosition.x > 0 ? 1.0f : -1.0f;
         }
         const eng::Rect r = PassButtonRect(engine_.ScreenWidth(), engine_.ScreenHeight());
@@ -187,7 +192,8 @@ bool Autopilot::PressScreenButton() {
         }
     }
     if (!button && eng::Scenes::ActiveName() == scenes::KickOffScene) {
-        if (const GameObject* kickOff = engine_.GetWorld().Find(KickOffScreenButton)) button = kickOff->GetComponent<eng::UIButton>();
+        if (const GameObject* kickOff = engine_.GetWorld().Find(KickOffScreenButton))
+            button = kickOff->GetComponent<eng::UIButton>();
         what = "autopilot: kick-off screen";
         count = &kickOffScreens_;
     }
@@ -209,8 +215,8 @@ bool Autopilot::PressScreenButton() {
 
 void Autopilot::HoldSprint(bool hold) {
     if (hold && !sprintHeld_ && Shown(Button::Sprint)) {
-        const std::optional<Vec2> at =
-            TouchPointOn(*ButtonObject(Button::Sprint)->GetComponent<eng::UIButton>(), engine_.ScreenWidth(), engine_.ScreenHeight());
+        const std::optional<Vec2> at = TouchPointOn(*ButtonObject(Button::Sprint)->GetComponent<eng::UIButton>(),
+                                                    engine_.ScreenWidth(), engine_.ScreenHeight());
         if (!at) return;
         sprintAt_ = *at;
         engine_.GetInput().FingerDown(SprintFinger, sprintAt_);
@@ -292,7 +298,8 @@ void Autopilot::Play(GameObject& ball) {
         engine_.GetInput().SetJoystick(names::Joystick, {});
         stick_ = {};
         HoldSprint(false);
-        const bool ours = PlayerPosition::PlayerTurn && eng::Distance(me->transform.Position(), b) < PlayerPosition::KickOffReach;
+        const bool ours =
+            PlayerPosition::PlayerTurn && eng::Distance(me->transform.Position(), b) < PlayerPosition::KickOffReach;
         if (!ours || !Shown(Button::Pass)) {
             kickOffSeen_ = -1;
             return;
@@ -317,7 +324,8 @@ void Autopilot::Play(GameObject& ball) {
         if (intent.run) {
             const Vec3 d = Flat(intent.runTo - me->transform.Position());
             const float noise = Uniform(-AimNoiseDegrees, AimNoiseDegrees) * eng::math::Deg2Rad;
-            const Vec3 turned{d.x * std::cos(noise) - d.z * std::sin(noise), 0, d.x * std::sin(noise) + d.z * std::cos(noise)};
+            const Vec3 turned{d.x * std::cos(noise) - d.z * std::sin(noise), 0,
+                              d.x * std::sin(noise) + d.z * std::cos(noise)};
             stick_ = StickFor(turned);
         } else {
             stick_ = {};
@@ -325,7 +333,8 @@ void Autopilot::Play(GameObject& ball) {
     }
     // Shooting needs the line to the goal now, not a moment ago.
     const float x = me->transform.Position().x;
-    if (holder == me && intent.run && x > ShootFromX && x < ShootUpToX) stick_ = StickFor(intent.runTo - me->transform.Position());
+    if (holder == me && intent.run && x > ShootFromX && x < ShootUpToX)
+        stick_ = StickFor(intent.runTo - me->transform.Position());
     engine_.GetInput().SetJoystick(names::Joystick, stick_);
     HoldSprint(intent.sprint);
 }

@@ -48,7 +48,8 @@ constexpr const char* AdScreen = "AdScreen";
 
 }  // namespace
 
-GamePilot::GamePilot(eng::Engine& engine, uint32_t seed) : engine_(engine), seed_(seed), random_(seed), match_(engine, seed) {
+GamePilot::GamePilot(eng::Engine& engine, uint32_t seed)
+    : engine_(engine), seed_(seed), random_(seed), match_(engine, seed) {
     eng::Services::SetAutoRespond(false);
     consents_ = Uniform(0, 1) < ConsentShare;
 }
@@ -163,7 +164,8 @@ bool GamePilot::Notice(const char* screen) {
 bool GamePilot::ServiceScreen() {
     if (Shown(ConsentForm)) {
         if (Notice(ConsentForm)) Say("the consent form asks");
-        const bool pressed = consents_ ? Press("ConsentForm/Consent", "consents") : Press("ConsentForm/DoNotConsent", "does not consent");
+        const bool pressed = consents_ ? Press("ConsentForm/Consent", "consents")
+                                       : Press("ConsentForm/DoNotConsent", "does not consent");
         if (pressed) ++consentAnswers_;
         return true;
     }
@@ -297,7 +299,8 @@ void GamePilot::ModeScreen() {
 
 void GamePilot::TeamScreen() {
     if (teamTaps_ > 0) {
-        if (Press(teamForward_ ? "NextTeam" : "PrevTeam", teamForward_ ? "looks at the next team" : "looks at the team before"))
+        if (Press(teamForward_ ? "NextTeam" : "PrevTeam",
+                  teamForward_ ? "looks at the next team" : "looks at the team before"))
             --teamTaps_;
         return;
     }

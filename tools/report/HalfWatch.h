@@ -1,8 +1,8 @@
 // Watches the halves of a match from outside the rules: each load of the match scene is a half.
 // For each it keeps the seconds of open play, and the clock and the score from the moment the
 // half ended (half time, or full time), also when the half's scene goes in the very frame that ends
-// it (a cup decided at full time goes straight to its end screen). The match report keeps one, so a report of a whole match
-// says how far the match got and what each half's end looked like.
+// it (a cup decided at full time goes straight to its end screen). The match report keeps one, so a report of a whole
+// match says how far the match got and what each half's end looked like.
 #pragma once
 
 #include <vector>

@@ -41,7 +41,9 @@ void KeeperWatch::Sample(eng::World& world, const eng::GameObject* ball, float n
     for (int i = 0; i < 2; ++i) {
         const eng::GameObject* k = keepers_[i].Get();
         const eng::Behaviour* kick = nullptr;
-        if (k) kick = i == 0 ? static_cast<const eng::Behaviour*>(k->GetComponent<PlayerGolieKick>()) : k->GetComponent<OpponentGolieKick>();
+        if (k)
+            kick = i == 0 ? static_cast<const eng::Behaviour*>(k->GetComponent<PlayerGolieKick>())
+                          : k->GetComponent<OpponentGolieKick>();
         const bool on = kick && kick->Enabled();
         if (on && !kicking_[i]) ++(i == 0 ? figures_.user : figures_.computer).goalKicks;
         kicking_[i] = on;
@@ -91,7 +93,8 @@ void KeeperWatch::Sample(eng::World& world, const eng::GameObject* ball, float n
             shotSpeed_ = std::max(shotSpeed_, toward);
         }
     }
-    if (shotEnd_ != 0 && ((holder && holder->tag != tags::Hand) || std::fabs(at.x) > GoalLine || now - shotAt_ > ShotSeconds))
+    if (shotEnd_ != 0 &&
+        ((holder && holder->tag != tags::Hand) || std::fabs(at.x) > GoalLine || now - shotAt_ > ShotSeconds))
         EndShot();
     lastBall_ = at;
     seen_ = true;

@@ -221,10 +221,8 @@ void MatchReport::SampleBall(BallScript& ball, const Vec3& at, bool open, float 
             if (passing_ != Side::None && passing_ == side) ++Of(side).passesCompleted;
             passing_ = Side::None;
         } else if (hadHolder_ && holder && holder != lastHolder_.Get() && side != Side::None) {
-            if (side == lastHolderSide_)
-                ++Of(side).takeOversFromTeamMates;
-            else
-                ++Of(side).tackles;
+            if (side == lastHolderSide_) ++Of(side).takeOversFromTeamMates;
+            else ++Of(side).tackles;
             passing_ = Side::None;
         }
 
@@ -452,14 +450,14 @@ void MatchReport::Print(std::FILE* out) const {
     std::fprintf(out, "  ball free %s of open play, longest %.1f s; crowded %s\n", pct(f.freeBall).c_str(),
                  f.longestFreeBall, Fixed(100.0 * f.crowdedShare, 0).c_str());
     std::fprintf(out, "  longest stoppage %.1f s (%s); longest wait %.1f s (%s)\n", f.lines.longestStoppage,
-                 f.lines.longestStoppageKind.empty() ? "none" : f.lines.longestStoppageKind.c_str(), f.lines.longestWait,
-                 f.lines.longestWaitKind.empty() ? "none" : f.lines.longestWaitKind.c_str());
+                 f.lines.longestStoppageKind.empty() ? "none" : f.lines.longestStoppageKind.c_str(),
+                 f.lines.longestWait, f.lines.longestWaitKind.empty() ? "none" : f.lines.longestWaitKind.c_str());
     for (const HalfWatch::Half& half : f.halves) {
         char clock[16];
         std::snprintf(clock, sizeof clock, "%02d:%02d", half.clock / 60, half.clock % 60);
         const char* end = !half.ended ? "not over" : half.firstHalf && !half.oneGoal ? "half time" : "full time";
-        std::fprintf(out, "  %s half: %.1f s of open play; %s on %s, %d - %d\n", half.firstHalf ? "first" : "second", half.openPlay,
-                     end, clock, half.userGoals, half.computerGoals);
+        std::fprintf(out, "  %s half: %.1f s of open play; %s on %s, %d - %d\n", half.firstHalf ? "first" : "second",
+                     half.openPlay, end, clock, half.userGoals, half.computerGoals);
     }
     std::fprintf(out, "  farthest object %.1f from the centre (%s); %d objects out of the world or not a number\n",
                  f.positions.farthest, f.positions.farthestObject.empty() ? "none" : f.positions.farthestObject.c_str(),
@@ -481,10 +479,9 @@ void MatchReport::Print(std::FILE* out) const {
                      "%s_in=%d %s_wide=%d %s_touch=%d %s_closest=%.1f %s_third=%.2f %s_stacked=%.3f "
                      "%s_pass_speed=%.2f %s_shot_speed=%.2f %s_clear_speed=%.2f",
                      p, s.possession, p, s.spells, p, s.passes, p, s.passesCompleted, p, s.shots, p, s.clearances, p,
-                     s.tackles, p,
-                     s.takeOversFromTeamMates, p, s.overGoalLineInside, p, s.overGoalLineWide, p, s.overTouchline, p,
-                     s.closestCarry, p, s.attackingThird, p, s.stackedShare, p, s.passSpeed, p, s.shotSpeed, p,
-                     s.clearanceSpeed);
+                     s.tackles, p, s.takeOversFromTeamMates, p, s.overGoalLineInside, p, s.overGoalLineWide, p,
+                     s.overTouchline, p, s.closestCarry, p, s.attackingThird, p, s.stackedShare, p, s.passSpeed, p,
+                     s.shotSpeed, p, s.clearanceSpeed);
     };
     std::fprintf(out, "report: seconds=%.2f open=%.2f free=%.2f longest_free=%.2f stoppages=%d restarts=%d", f.seconds,
                  f.openPlay, f.freeBall, f.longestFreeBall, f.stoppages, f.restarts);
@@ -499,7 +496,8 @@ void MatchReport::Print(std::FILE* out) const {
                  " user_goals=%d computer_goals=%d user_catches=%d computer_catches=%d user_saves=%d computer_saves=%d "
                  "user_goal_kicks=%d computer_goal_kicks=%d",
                  f.keepers.user.goals, f.keepers.computer.goals, f.keepers.user.catches, f.keepers.computer.catches,
-                 f.keepers.user.saves, f.keepers.computer.saves, f.keepers.user.goalKicks, f.keepers.computer.goalKicks);
+                 f.keepers.user.saves, f.keepers.computer.saves, f.keepers.user.goalKicks,
+                 f.keepers.computer.goalKicks);
     int stuck = 0;
     for (const PlayerFigures& p : f.players) stuck += p.longestStill >= StuckSeconds ? 1 : 0;
     int halvesEnded = 0;

@@ -20,7 +20,8 @@ bool GoalKickRunning(eng::World& world) {
     for (const auto& o : world.Objects()) {
         if (!o->IsAlive() || !o->ActiveInHierarchy()) continue;
         for (const char* kick : {"PlayerGolieKick", "OpponentGolieKick"})
-            if (const auto* b = dynamic_cast<const eng::Behaviour*>(o->GetComponentByName(kick)); b && b->Enabled()) return true;
+            if (const auto* b = dynamic_cast<const eng::Behaviour*>(o->GetComponentByName(kick)); b && b->Enabled())
+                return true;
     }
     return false;
 }
@@ -43,14 +44,16 @@ void StoppageWatch::Sample(eng::World& world, const eng::GameObject* ball, float
     const GameManager& m = GameManager::SharedObject();
     const bool flags[4] = {m.OpponentMadeFoul, m.PlayerMadeFoul, m.PlayerGotCornerKick, m.OpponentGotCornerKick};
     // A flag going up is one restart: the user throws after the computer's touch, and so on.
-    int* counts[4] = {&figures_.userThrowIns, &figures_.computerThrowIns, &figures_.userCorners, &figures_.computerCorners};
+    int* counts[4] = {&figures_.userThrowIns, &figures_.computerThrowIns, &figures_.userCorners,
+                      &figures_.computerCorners};
     for (int i = 0; i < 4; ++i) {
         if (flags[i] && !flags_[i]) ++*counts[i];
         flags_[i] = flags[i];
     }
 
     // Half-time, full time and the screens between halves are breaks, not stoppages.
-    const bool inMatch = InitGame::Instance && !InitGame::halfComplete && !InitGame::matchcomplete && !Player::noControls;
+    const bool inMatch =
+        InitGame::Instance && !InitGame::halfComplete && !InitGame::matchcomplete && !Player::noControls;
     const bool throwIn = flags[0] || flags[1];
     const bool corner = flags[2] || flags[3];
     const bool stopped = inMatch && (!m.IsGameReady || throwIn || corner);

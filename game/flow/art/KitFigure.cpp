@@ -65,8 +65,7 @@ void KitFigure::OnCreated() {
 void KitFigure::OnFrame() { GetTransform().Rotate({0, spinSpeed * eng::Time::DeltaTime(), 0}); }
 
 void KitFigure::Describe(eng::TypeBuilder<KitFigure> type) {
-    type.Field("team", &KitFigure::team)
-        .Field("spinSpeed", &KitFigure::spinSpeed);
+    type.Field("team", &KitFigure::team).Field("spinSpeed", &KitFigure::spinSpeed);
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 // The kit stage: camera, light and grass.
 #include "game/flow/art/KitStage.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/flow/art/ScreenArt.h"
 
 namespace game {
@@ -49,8 +49,7 @@ void KitStage::OnCreated() {
 }
 
 void KitStage::Describe(eng::TypeBuilder<KitStage> type) {
-    type.Field("clearColor", &KitStage::clearColor)
-        .Field("fieldOfView", &KitStage::fieldOfView);
+    type.Field("clearColor", &KitStage::clearColor).Field("fieldOfView", &KitStage::fieldOfView);
 }
 
 }  // namespace game

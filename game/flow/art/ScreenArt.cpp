@@ -34,7 +34,8 @@ void Fill(Image& image, const Inside& shape, const std::function<Color(float x, 
                         ++hits;
             if (hits == 0) continue;
             const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
-            image.SetPixel(x, y, Over(image.GetPixel(x, y), paint(fx, fy), static_cast<float>(hits) / (Samples * Samples)));
+            image.SetPixel(x, y,
+                           Over(image.GetPixel(x, y), paint(fx, fy), static_cast<float>(hits) / (Samples * Samples)));
         }
     }
 }
@@ -102,8 +103,10 @@ Image MakeBackground() {
     }
     const Color line{1, 1, 1, 0.12f};
     Fill(image, Ring(w * 0.5f, h * 0.62f, 54, 57), line);
-    Fill(image, [=](float x, float y) { return std::fabs(x - w * 0.5f) < 1.5f && y > h * 0.18f; }, line);
-    Fill(image, [=](float x, float y) { return std::fabs(y - h * 0.18f) < 1.5f && x > 12 && x < w - 12; }, line);
+    Fill(
+        image, [=](float x, float y) { return std::fabs(x - w * 0.5f) < 1.5f && y > h * 0.18f; }, line);
+    Fill(
+        image, [=](float x, float y) { return std::fabs(y - h * 0.18f) < 1.5f && x > 12 && x < w - 12; }, line);
     return image;
 }
 
@@ -145,7 +148,8 @@ Image MakeUnknownFlag() {
             if (((x + y) / 8) % 2 == 0) image.SetPixel(x, y, {0.36f, 0.38f, 0.42f, 1});
     const Color mark{0.85f, 0.87f, 0.9f, 1};
     const float cx = w * 0.5f, cy = 24;
-    Fill(image, [=](float x, float y) { return Ring(cx, cy, 7, 12)(x, y) && !(y > cy && x < cx); }, mark);
+    Fill(
+        image, [=](float x, float y) { return Ring(cx, cy, 7, 12)(x, y) && !(y > cy && x < cx); }, mark);
     Fill(image, RoundedRect(cx - 2.5f, cy + 8, cx + 2.5f, cy + 20, 1.5f), mark);
     Fill(image, Disc(cx, cy + 27, 3.2f), mark);
     return image;
@@ -167,7 +171,9 @@ Image MakeBall() {
     for (int i = 0; i < 5; ++i) {
         const float a = up + eng::math::Pi / 5 + 2 * eng::math::Pi * static_cast<float>(i) / 5;
         const float px = c + r * 0.92f * std::cos(a), py = c + r * 0.92f * std::sin(a);
-        Fill(image, [=](float x, float y) { return Polygon(px, py, r * 0.3f, 5, a)(x, y) && Disc(c, c, r)(x, y); }, patch);
+        Fill(
+            image, [=](float x, float y) { return Polygon(px, py, r * 0.3f, 5, a)(x, y) && Disc(c, c, r)(x, y); },
+            patch);
     }
     Fill(image, Ring(c, c, r - 2, r), Color{0.25f, 0.25f, 0.3f, 1});
     return image;
@@ -184,7 +190,12 @@ Image MakeTrophy() {
     const float cx = w * 0.5f;
     Fill(image, Ring(cx - 38, 40, 9, 15), gold);
     Fill(image, Ring(cx + 38, 40, 9, 15), gold);
-    Fill(image, [=](float x, float y) { return y >= 14 && y <= 78 && (x - cx) * (x - cx) / (40.0f * 40) + (y - 14) * (y - 14) / (64.0f * 64) <= 1; }, gold);
+    Fill(
+        image,
+        [=](float x, float y) {
+            return y >= 14 && y <= 78 && (x - cx) * (x - cx) / (40.0f * 40) + (y - 14) * (y - 14) / (64.0f * 64) <= 1;
+        },
+        gold);
     Fill(image, RoundedRect(cx - 7, 76, cx + 7, 112, 3), gold);
     Fill(image, RoundedRect(cx - 26, 110, cx + 26, 122, 4), gold);
     Fill(image, RoundedRect(cx - 34, 122, cx + 34, 150, 5), Color{0.25f, 0.16f, 0.1f, 1});
@@ -231,8 +242,9 @@ Image MakeStageBackdrop() {
                 if (face) {
                     const float k = 0.25f + static_cast<float>(hash % 7) / 30.0f;
                     const int hue = static_cast<int>(hash / 7 % 4);
-                    c = hue == 0 ? Color{k, k * 0.4f, k * 0.4f, 1} : hue == 1 ? Color{k * 0.5f, k * 0.6f, k, 1}
-                                                       : Color{k, k, k * 0.9f, 1};
+                    c = hue == 0   ? Color{k, k * 0.4f, k * 0.4f, 1}
+                        : hue == 1 ? Color{k * 0.5f, k * 0.6f, k, 1}
+                                   : Color{k, k, k * 0.9f, 1};
                 }
                 image.SetPixel(x, y, c);
             }

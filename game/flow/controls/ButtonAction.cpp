@@ -2,12 +2,12 @@
 #include "game/flow/controls/ButtonAction.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/InitGame.h"
@@ -87,77 +87,61 @@ void ButtonAction::Click() {
     GameManager& manager = GameManager::SharedObject();
     const std::string scene = eng::Scenes::ActiveName();
     switch (buttonType) {
-    case Buttons::Play:
-        eng::Scenes::Load(scenes::GameSelectionScene);
-        break;
-    case Buttons::MoreGames:
-        links::OpenStorePage(moreGamesUrl);
-        break;
-    case Buttons::RateUs:
-        links::OpenStorePage(appStoreUrl);
-        break;
-    case Buttons::QuickMatch:
-        StartMode(true);
-        eng::Scenes::Load(scenes::FirstTeamSelection);
-        break;
-    case Buttons::InternationalCup:
-        StartMode(false);
-        eng::Scenes::Load(MatchesSceneController::HasPendingCup() ? scenes::MatchesScene : scenes::FirstTeamSelection);
-        break;
-    case Buttons::Back:
-        BackStep();
-        break;
-    case Buttons::Next:
-        Load(NextTarget(scene, CupMode()));
-        break;
-    case Buttons::PrevTeam:
-    case Buttons::NextTeam: {
-        // Only the index moves here; the labels pick it up, and nothing wraps it until a
-        // selection controller next shows a team.
-        const int step = buttonType == Buttons::NextTeam ? 1 : -1;
-        if (scene == scenes::FirstTeamSelection) TeamSelectionController::teamIndex += step;
-        else if (scene == scenes::SecondTeamSelection) TeamSelectionController2::teamIndex += step;
-        break;
-    }
-    case Buttons::KickOff:
-        Prefs::Save();
-        eng::Scenes::Load(scenes::MatchScene);
-        break;
-    case Buttons::MainMenu:
-        MainMenuSteps();
-        break;
-    case Buttons::PlaySecondHalf:
-        InitGame::halfComplete = false;
-        PlayerPosition::PlayerTurn = false;
-        manager.GameTime = 0;
-        manager.IsFirstHalf = false;
-        eng::Scenes::Load(manager.isQuickMatch ? scenes::MatchScene : scenes::KickOffScene);
-        break;
-    case Buttons::Replay:
-        manager.IsFirstHalf = true;
-        manager.IsGameReady = true;
-        manager.ShowHalfTimeDialog = false;
-        manager.ShowMatchEndDialog = false;
-        manager.playerTeamGoals = 0;
-        manager.opponentTeamGoals = 0;
-        eng::Scenes::Load(scenes::MatchScene);
-        if (AudioManager::isSFXOn) eng::AudioListener::SetVolume(1);
-        break;
-    case Buttons::YES_QUIT:
-        eng::App::Quit();
-        break;
-    case Buttons::NO_QUIT:
-        if (AudioManager::isMusicOn) eng::AudioListener::SetVolume(1);
-        if (eng::GameObject* dialog = Owner().GetWorld().Find(names::QuitDialog)) dialog->SetActive(false);
-        break;
-    case Buttons::Resume:
-        PauseController::isPaused = false;
-        break;
-    case Buttons::Pause:
-        if (!OtherDialogueActive()) PauseController::isPaused = true;
-        break;
-    case Buttons::None:
-        break;
+        case Buttons::Play: eng::Scenes::Load(scenes::GameSelectionScene); break;
+        case Buttons::MoreGames: links::OpenStorePage(moreGamesUrl); break;
+        case Buttons::RateUs: links::OpenStorePage(appStoreUrl); break;
+        case Buttons::QuickMatch:
+            StartMode(true);
+            eng::Scenes::Load(scenes::FirstTeamSelection);
+            break;
+        case Buttons::InternationalCup:
+            StartMode(false);
+            eng::Scenes::Load(MatchesSceneController::HasPendingCup() ? scenes::MatchesScene
+                                                                      : scenes::FirstTeamSelection);
+            break;
+        case Buttons::Back: BackStep(); break;
+        case Buttons::Next: Load(NextTarget(scene, CupMode())); break;
+        case Buttons::PrevTeam:
+        case Buttons::NextTeam: {
+            // Only the index moves here; the labels pick it up, and nothing wraps it until a
+            // selection controller next shows a team.
+            const int step = buttonType == Buttons::NextTeam ? 1 : -1;
+            if (scene == scenes::FirstTeamSelection) TeamSelectionController::teamIndex += step;
+            else if (scene == scenes::SecondTeamSelection) TeamSelectionController2::teamIndex += step;
+            break;
+        }
+        case Buttons::KickOff:
+            Prefs::Save();
+            eng::Scenes::Load(scenes::MatchScene);
+            break;
+        case Buttons::MainMenu: MainMenuSteps(); break;
+        case Buttons::PlaySecondHalf:
+            InitGame::halfComplete = false;
+            PlayerPosition::PlayerTurn = false;
+            manager.GameTime = 0;
+            manager.IsFirstHalf = false;
+            eng::Scenes::Load(manager.isQuickMatch ? scenes::MatchScene : scenes::KickOffScene);
+            break;
+        case Buttons::Replay:
+            manager.IsFirstHalf = true;
+            manager.IsGameReady = true;
+            manager.ShowHalfTimeDialog = false;
+            manager.ShowMatchEndDialog = false;
+            manager.playerTeamGoals = 0;
+            manager.opponentTeamGoals = 0;
+            eng::Scenes::Load(scenes::MatchScene);
+            if (AudioManager::isSFXOn) eng::AudioListener::SetVolume(1);
+            break;
+        case Buttons::YES_QUIT: eng::App::Quit(); break;
+        case Buttons::NO_QUIT:
+            if (AudioManager::isMusicOn) eng::AudioListener::SetVolume(1);
+            if (eng::GameObject* dialog = Owner().GetWorld().Find(names::QuitDialog)) dialog->SetActive(false);
+            break;
+        case Buttons::Resume: PauseController::isPaused = false; break;
+        case Buttons::Pause:
+            if (!OtherDialogueActive()) PauseController::isPaused = true;
+            break;
+        case Buttons::None: break;
     }
 }
 

@@ -6,7 +6,8 @@
 namespace game {
 
 void ButtonController::Describe(eng::TypeBuilder<ButtonController> type) {
-    type.Field("hoverTexture", &ButtonController::hoverTexture).Field("normalTexture", &ButtonController::normalTexture);
+    type.Field("hoverTexture", &ButtonController::hoverTexture)
+        .Field("normalTexture", &ButtonController::normalTexture);
 }
 
 }  // namespace game

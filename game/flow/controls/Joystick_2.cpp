@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/core/ComponentRegistry.h"
 
 namespace eng::detail {
 // The touch pad's zone is written as [x, y, width, height], through the four-number reader.
@@ -101,8 +101,10 @@ void Joystick_2::OnFrame() {
                 if (touchPad) {
                     const float halfWidth = touchZone.width * 0.5f;
                     const float halfHeight = touchZone.height * 0.5f;
-                    position.x = halfWidth > 0 ? eng::math::Clamp((touch.position.x - fingerDownPos.x) / halfWidth, -1, 1) : 0;
-                    position.y = halfHeight > 0 ? eng::math::Clamp((touch.position.y - fingerDownPos.y) / halfHeight, -1, 1) : 0;
+                    position.x =
+                        halfWidth > 0 ? eng::math::Clamp((touch.position.x - fingerDownPos.x) / halfWidth, -1, 1) : 0;
+                    position.y =
+                        halfHeight > 0 ? eng::math::Clamp((touch.position.y - fingerDownPos.y) / halfHeight, -1, 1) : 0;
                 }
                 if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Cancelled) ResetJoystick();
             }

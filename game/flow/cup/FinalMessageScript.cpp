@@ -1,8 +1,8 @@
 // The end of a cup.
 #include "game/flow/cup/FinalMessageScript.h"
 
-#include "engine/platform/PrefStore.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/platform/PrefStore.h"
 #include "game/core/SavedKeys.h"
 
 namespace game {
@@ -16,8 +16,7 @@ void FinalMessageScript::OnFirstFrame() {
 }
 
 void FinalMessageScript::Describe(eng::TypeBuilder<FinalMessageScript> type) {
-    type.Field("messageText", &FinalMessageScript::messageText)
-        .Field("wonOnly", &FinalMessageScript::wonOnly);
+    type.Field("messageText", &FinalMessageScript::messageText).Field("wonOnly", &FinalMessageScript::wonOnly);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "engine/ui/Interface.h"
 #include "game/flow/TeamLists.h"
 #include "game/flow/art/ScreenArt.h"

@@ -1,10 +1,10 @@
 // Bracket score labels, read from the store every frame.
 #include "game/flow/cup/MatchGoals.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Interface.h"
 #include "game/core/SavedKeys.h"
 
@@ -31,8 +31,6 @@ void MatchGoals::OnFrame() {
     else if (auto* overlay = GetComponent<eng::OverlayText>()) overlay->text = text;
 }
 
-void MatchGoals::Describe(eng::TypeBuilder<MatchGoals> type) {
-    type.Field("matchnumber", &MatchGoals::matchnumber);
-}
+void MatchGoals::Describe(eng::TypeBuilder<MatchGoals> type) { type.Field("matchnumber", &MatchGoals::matchnumber); }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"

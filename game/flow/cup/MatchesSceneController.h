@@ -22,15 +22,15 @@ public:
     // The bracket's flag objects (each with an image), one per cup match in bracket order.
     eng::Ref<eng::GameObject> flag1, flag2, flag3, flag4, flag5, flag6, flag7;
     // The opponent of each cup match; -1 while a draw has not reached that match.
-    int match1TeamIndex = -1, match2TeamIndex = -1, match3TeamIndex = -1, match4TeamIndex = -1,
-        match5TeamIndex = -1, match6TeamIndex = -1, match7TeamIndex = -1;
+    int match1TeamIndex = -1, match2TeamIndex = -1, match3TeamIndex = -1, match4TeamIndex = -1, match5TeamIndex = -1,
+        match6TeamIndex = -1, match7TeamIndex = -1;
     // The user's group letter, "A" to "H", set when a new cup is drawn.
     std::string teamGroup;
     // Goals of each cup match, the user's (score1) and the opponent's (score2); -1 if not played.
-    int match1score1 = 0, match2score1 = 0, match3score1 = 0, match4score1 = 0, match5score1 = 0,
-        match6score1 = 0, match7score1 = 0;
-    int match1score2 = 0, match2score2 = 0, match3score2 = 0, match4score2 = 0, match5score2 = 0,
-        match6score2 = 0, match7score2 = 0;
+    int match1score1 = 0, match2score1 = 0, match3score1 = 0, match4score1 = 0, match5score1 = 0, match6score1 = 0,
+        match7score1 = 0;
+    int match1score2 = 0, match2score2 = 0, match3score2 = 0, match4score2 = 0, match5score2 = 0, match6score2 = 0,
+        match7score2 = 0;
     // The next match to play, 1 to 7, or 8 once all seven were won.
     int matchNumber = 1;
 

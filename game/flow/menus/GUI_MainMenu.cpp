@@ -2,8 +2,8 @@
 #include "game/flow/menus/GUI_MainMenu.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/input/Input.h"
 #include "game/presentation/AudioManager.h"
 
 namespace game {

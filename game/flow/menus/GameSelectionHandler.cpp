@@ -1,9 +1,9 @@
 // The mode buttons and the cup's lock.
 #include "game/flow/menus/GameSelectionHandler.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PrefStore.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKeys.h"

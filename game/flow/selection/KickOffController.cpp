@@ -1,8 +1,8 @@
 // Both teams before the match, and the way into it.
 #include "game/flow/selection/KickOffController.h"
 
-#include "engine/platform/PrefStore.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/flow/FlowScenes.h"
@@ -14,8 +14,10 @@ namespace game {
 void KickOffController::OnFirstFrame() {
     const GameManager& manager = GameManager::SharedObject();
     // A side without a flag yet (the screen opened directly) keeps the scene's picture.
-    if (eng::UIImage* flag = Team1FlagImg.Get(); flag && manager.PlayerTeamFlagSprite) flag->sprite = manager.PlayerTeamFlagSprite.name;
-    if (eng::UIImage* flag = Team2FlagImg.Get(); flag && manager.OpponentTeamFlagSprite) flag->sprite = manager.OpponentTeamFlagSprite.name;
+    if (eng::UIImage* flag = Team1FlagImg.Get(); flag && manager.PlayerTeamFlagSprite)
+        flag->sprite = manager.PlayerTeamFlagSprite.name;
+    if (eng::UIImage* flag = Team2FlagImg.Get(); flag && manager.OpponentTeamFlagSprite)
+        flag->sprite = manager.OpponentTeamFlagSprite.name;
     if (eng::UIText* name = Team1NameTxt.Get()) name->text = manager.playerTeamName;
     if (eng::UIText* name = Team2NameTxt.Get()) name->text = manager.opponentTeamName;
     SetMainTexture(Team1Material, manager.playerTeamTexture);

@@ -34,8 +34,7 @@ const TeamScreenHandler::SideRules& TeamScreenHandler::Rules() const {
 void TeamScreenHandler::OnFirstFrame() { ShowTeam(); }
 
 void TeamScreenHandler::ShowTeam() {
-    if (TeamChoiceController* controller = Rules().controller())
-        controller->SetPlayerFlagNTeam();
+    if (TeamChoiceController* controller = Rules().controller()) controller->SetPlayerFlagNTeam();
     SetPlayerTexture();
 }
 

@@ -6,11 +6,11 @@
 #include <iterator>
 
 #include "engine/animation/Animation.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/core/Time.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderComponents.h"
 #include "game/presentation/art/MeshKit.h"
 #include "game/presentation/art/StadiumLayout.h"
 
@@ -26,8 +26,8 @@ struct ClipStyle {
 // Idle sways; the two applause clips hold the hands up and beat them at different rates; the
 // celebrations jump, the third one slower and lower.
 const ClipStyle kStyles[] = {
-    {"idle", {0.08f, 0.6f}},         {"applause", {0.5f, 2.6f}},      {"applause2", {0.42f, 3.4f}},
-    {"celebration", {1.0f, 1.6f}},   {"celebration2", {0.82f, 2.2f}}, {"celebration3", {0.66f, 1.1f}},
+    {"idle", {0.08f, 0.6f}},       {"applause", {0.5f, 2.6f}},      {"applause2", {0.42f, 3.4f}},
+    {"celebration", {1.0f, 1.6f}}, {"celebration2", {0.82f, 2.2f}}, {"celebration3", {0.66f, 1.1f}},
 };
 
 // Shirt colours of a mixed crowd.
@@ -68,7 +68,8 @@ void CrowdStand::Fill() {
         const float y = stadium::StandRowHeight(shape, row);
         const float z = -(static_cast<float>(row) + 0.55f) * shape.rowDepth;
         // Fuller at the front, thinning out toward the back rows.
-        const float fill = std::clamp(occupancy * (1.35f - 0.7f * static_cast<float>(row) / static_cast<float>(shape.rows)), 0.0f, 1.0f);
+        const float fill = std::clamp(
+            occupancy * (1.35f - 0.7f * static_cast<float>(row) / static_cast<float>(shape.rows)), 0.0f, 1.0f);
         for (int seat = 0; seat < seats; ++seat) {
             if (rnd.Unit() >= fill) continue;
             eng::InstancedMesh::Instance inst;
@@ -76,7 +77,8 @@ void CrowdStand::Fill() {
             inst.position = {x, y, z + rnd.Range(-0.06f, 0.06f)};
             inst.yawDeg = rnd.Range(-14, 14);
             inst.scale = rnd.Range(0.9f, 1.08f);
-            inst.color = art::Scale(art::Hex(kShirts[rnd.Below(static_cast<int>(std::size(kShirts)))]), rnd.Range(0.8f, 1.0f));
+            inst.color =
+                art::Scale(art::Hex(kShirts[rnd.Below(static_cast<int>(std::size(kShirts)))]), rnd.Range(0.8f, 1.0f));
             inst.phase = rnd.Unit();
             im->instances.push_back(inst);
         }

@@ -18,7 +18,26 @@ using eng::Color;
 
 namespace {
 
-enum class Kind { H, V, Stripes, Canton, Disc, Split, Crescent, Star, Plus, Cross, Nordic, Saltire, Diamond, Band, Triangle, Bar, Checks, Poly };
+enum class Kind {
+    H,
+    V,
+    Stripes,
+    Canton,
+    Disc,
+    Split,
+    Crescent,
+    Star,
+    Plus,
+    Cross,
+    Nordic,
+    Saltire,
+    Diamond,
+    Band,
+    Triangle,
+    Bar,
+    Checks,
+    Poly
+};
 
 struct Layer {
     Kind kind = Kind::H;
@@ -69,12 +88,24 @@ std::optional<Layer> ParseLayer(const std::string& text, std::string& error) {
         int numbers;  // -1: x y pairs, three or more
     };
     static const Shape shapes[] = {
-        {"h", Kind::H, -1, 0},          {"v", Kind::V, -1, 0},          {"stripes", Kind::Stripes, 2, 1},
-        {"canton", Kind::Canton, 1, 2}, {"disc", Kind::Disc, 1, 3},     {"split", Kind::Split, 2, 3},
-        {"crescent", Kind::Crescent, 1, 3}, {"star", Kind::Star, 1, 3}, {"plus", Kind::Plus, 1, 1},
-        {"cross", Kind::Cross, 1, 1},   {"nordic", Kind::Nordic, 1, 1}, {"saltire", Kind::Saltire, 1, 1},
-        {"diamond", Kind::Diamond, 1, 0}, {"band", Kind::Band, 1, 1},   {"triangle", Kind::Triangle, 1, 1},
-        {"bar", Kind::Bar, 1, 2},       {"checks", Kind::Checks, 2, 3}, {"poly", Kind::Poly, 1, -1},
+        {"h", Kind::H, -1, 0},
+        {"v", Kind::V, -1, 0},
+        {"stripes", Kind::Stripes, 2, 1},
+        {"canton", Kind::Canton, 1, 2},
+        {"disc", Kind::Disc, 1, 3},
+        {"split", Kind::Split, 2, 3},
+        {"crescent", Kind::Crescent, 1, 3},
+        {"star", Kind::Star, 1, 3},
+        {"plus", Kind::Plus, 1, 1},
+        {"cross", Kind::Cross, 1, 1},
+        {"nordic", Kind::Nordic, 1, 1},
+        {"saltire", Kind::Saltire, 1, 1},
+        {"diamond", Kind::Diamond, 1, 0},
+        {"band", Kind::Band, 1, 1},
+        {"triangle", Kind::Triangle, 1, 1},
+        {"bar", Kind::Bar, 1, 2},
+        {"checks", Kind::Checks, 2, 3},
+        {"poly", Kind::Poly, 1, -1},
     };
     const Shape* shape = nullptr;
     for (const Shape& s : shapes)
@@ -87,13 +118,17 @@ std::optional<Layer> ParseLayer(const std::string& text, std::string& error) {
     layer.kind = shape->kind;
     const size_t colorCount = shape->colors < 0 ? tok.size() - 1 : static_cast<size_t>(shape->colors);
     const bool pairs = shape->numbers < 0;
-    const size_t numberCount = pairs ? tok.size() - std::min(tok.size(), 1 + colorCount) : static_cast<size_t>(shape->numbers);
+    const size_t numberCount =
+        pairs ? tok.size() - std::min(tok.size(), 1 + colorCount) : static_cast<size_t>(shape->numbers);
     const bool countsRight = pairs ? tok.size() > 1 + colorCount && numberCount % 2 == 0 && numberCount >= 6
                                    : tok.size() == 1 + colorCount + numberCount;
     if (!countsRight || colorCount == 0) {
-        auto count = [](int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
+        auto count = [](int n, const char* one, const char* many) {
+            return std::to_string(n) + " " + (n == 1 ? one : many);
+        };
         error = "\"" + tok[0] + "\" takes " +
-                (shape->colors < 0 ? std::string("one or more colours") : count(shape->colors, "colour", "colours")) + " and " +
+                (shape->colors < 0 ? std::string("one or more colours") : count(shape->colors, "colour", "colours")) +
+                " and " +
                 (pairs ? std::string("three or more x y corners") : count(shape->numbers, "number", "numbers"));
         return std::nullopt;
     }
@@ -145,7 +180,8 @@ void StarCorners(Layer& l, float aspect) {
 bool InPolygon(float px, float py, const float* xs, const float* ys, size_t n) {
     bool inside = false;
     for (size_t i = 0, j = n - 1; i < n; j = i++)
-        if ((ys[i] > py) != (ys[j] > py) && px < (xs[j] - xs[i]) * (py - ys[i]) / (ys[j] - ys[i]) + xs[i]) inside = !inside;
+        if ((ys[i] > py) != (ys[j] > py) && px < (xs[j] - xs[i]) * (py - ys[i]) / (ys[j] - ys[i]) + xs[i])
+            inside = !inside;
     return inside;
 }
 
@@ -178,7 +214,8 @@ std::optional<Color> Sample(const Layer& l, float fx, float fy, float aspect) {
             if (inDisc(l.a * aspect, l.b, l.c)) return py < l.b ? l.colors[0] : l.colors[1];
             return std::nullopt;
         case Kind::Crescent:
-            if (inDisc(l.a * aspect, l.b, l.c) && !inDisc(l.a * aspect + l.c * 0.32f, l.b, l.c * 0.8f)) return l.colors[0];
+            if (inDisc(l.a * aspect, l.b, l.c) && !inDisc(l.a * aspect + l.c * 0.32f, l.b, l.c * 0.8f))
+                return l.colors[0];
             return std::nullopt;
         case Kind::Star:
             if (py < l.b - l.c || py > l.b + l.c) return std::nullopt;

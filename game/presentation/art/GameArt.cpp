@@ -10,7 +10,6 @@
 #include "game/presentation/art/NetMesh.h"
 #include "game/presentation/art/StadiumArt.h"
 
-
 namespace game {
 
 using eng::Register;

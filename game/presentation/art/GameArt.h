@@ -2,7 +2,6 @@
 // the match dresser, and every mesh, picture and material the scenes name.
 #pragma once
 
-
 namespace game {
 
 // The art's component types with their scene fields. RegisterGameArt calls it; call it

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/core/Tags.h"
 #include "game/presentation/art/KitLayout.h"
 
@@ -29,7 +29,7 @@ namespace {
 constexpr float kHipsHeight = 1.0f;
 constexpr float kWaistAbove = 0.06f;  // torso pivot above the hips pivot
 constexpr float kShoulderX = 0.265f;
-constexpr float kShoulderY = 0.37f;   // above the waist
+constexpr float kShoulderY = 0.37f;  // above the waist
 constexpr float kUpperArm = 0.28f;
 constexpr float kHipJointX = 0.1f;
 constexpr float kHipJointY = -0.05f;  // below the hips pivot
@@ -69,19 +69,20 @@ eng::Mesh BuildPart(HumanoidPart part, bool keeper, int look) {
             break;
         case HumanoidPart::Torso: {
             FaceStyle chest[art::FaceCount] = {Cell(KitCell::ShirtFront, keeper), Cell(KitCell::ShirtBack, keeper),
-                                               Cell(KitCell::ShirtSide, keeper), Cell(KitCell::ShirtSide, keeper),
-                                               Cell(KitCell::Sleeve, keeper), Cell(KitCell::ShirtSide, keeper)};
+                                               Cell(KitCell::ShirtSide, keeper),  Cell(KitCell::ShirtSide, keeper),
+                                               Cell(KitCell::Sleeve, keeper),     Cell(KitCell::ShirtSide, keeper)};
             chest[art::FaceBottom].skip = true;
             art::AddBlock(m, {0, 0, 0}, 0.32f, 0.19f, {0, 0.4f, 0}, 0.44f, 0.24f, chest);
             // Collar, neck, head, and hair over the top and back of the head.
-            Block(m, {0, 0.385f, 0}, 0.2f, 0.16f, {0, 0.415f, 0}, 0.17f, 0.14f, Cell(KitCell::Trim, keeper), true, false);
+            Block(m, {0, 0.385f, 0}, 0.2f, 0.16f, {0, 0.415f, 0}, 0.17f, 0.14f, Cell(KitCell::Trim, keeper), true,
+                  false);
             Block(m, {0, 0.4f, 0}, 0.1f, 0.1f, {0, 0.47f, 0}, 0.095f, 0.095f, skinFace, false, false);
             Block(m, {0, 0.46f, 0.005f}, 0.19f, 0.2f, {0, 0.7f, 0}, 0.18f, 0.19f, skinFace, false, true);
-            Block(m, {0, 0.665f, -0.008f}, 0.2f, 0.218f, {0, 0.735f, -0.01f}, 0.17f, 0.19f, Cell(KitCell::White, keeper, hair),
-                  true, false);
+            Block(m, {0, 0.665f, -0.008f}, 0.2f, 0.218f, {0, 0.735f, -0.01f}, 0.17f, 0.19f,
+                  Cell(KitCell::White, keeper, hair), true, false);
             // Hair down the back of the head.
-            Block(m, {0, 0.5f, -0.085f}, 0.196f, 0.05f, {0, 0.64f, -0.09f}, 0.2f, 0.05f, Cell(KitCell::White, keeper, hair),
-                  false, true);
+            Block(m, {0, 0.5f, -0.085f}, 0.196f, 0.05f, {0, 0.64f, -0.09f}, 0.2f, 0.05f,
+                  Cell(KitCell::White, keeper, hair), false, true);
             // A nose, so the face reads which way it looks.
             Block(m, {0, 0.555f, 0.105f}, 0.035f, 0.03f, {0, 0.6f, 0.1f}, 0.03f, 0.02f, skinFace, true, true);
             break;
@@ -98,9 +99,10 @@ eng::Mesh BuildPart(HumanoidPart part, bool keeper, int look) {
         case HumanoidPart::LowerArmLeft:
         case HumanoidPart::LowerArmRight:
             if (keeper) {
-                Block(m, {0, -0.22f, 0}, 0.08f, 0.08f, {0, 0.01f, 0}, 0.085f, 0.085f, Cell(KitCell::Sleeve, keeper), false,
-                      false);
-                Block(m, {0, -0.33f, 0.005f}, 0.1f, 0.065f, {0, -0.21f, 0}, 0.11f, 0.09f, Cell(KitCell::Gloves, keeper));
+                Block(m, {0, -0.22f, 0}, 0.08f, 0.08f, {0, 0.01f, 0}, 0.085f, 0.085f, Cell(KitCell::Sleeve, keeper),
+                      false, false);
+                Block(m, {0, -0.33f, 0.005f}, 0.1f, 0.065f, {0, -0.21f, 0}, 0.11f, 0.09f,
+                      Cell(KitCell::Gloves, keeper));
             } else {
                 Block(m, {0, -0.22f, 0}, 0.07f, 0.07f, {0, 0.01f, 0}, 0.08f, 0.08f, skinFace, false, false);
                 Block(m, {0, -0.31f, 0.005f}, 0.07f, 0.045f, {0, -0.22f, 0}, 0.075f, 0.06f, skinFace);
@@ -113,8 +115,8 @@ eng::Mesh BuildPart(HumanoidPart part, bool keeper, int look) {
             break;
         case HumanoidPart::ShinLeft:
         case HumanoidPart::ShinRight:
-            Block(m, {0, -0.41f, 0}, 0.085f, 0.09f, {0, 0.02f, 0.005f}, 0.115f, 0.12f, Cell(KitCell::Socks, keeper), false,
-                  false);
+            Block(m, {0, -0.41f, 0}, 0.085f, 0.09f, {0, 0.02f, 0.005f}, 0.115f, 0.12f, Cell(KitCell::Socks, keeper),
+                  false, false);
             // The boot reaches forward past the ankle.
             Block(m, {0, -0.5f, 0.045f}, 0.1f, 0.26f, {0, -0.405f, 0.02f}, 0.095f, 0.2f, Cell(KitCell::Boots, keeper));
             break;

@@ -12,8 +12,18 @@
 
 namespace game {
 
-enum class HumanoidPart { Hips, Torso, UpperArmLeft, LowerArmLeft, UpperArmRight, LowerArmRight, ThighLeft, ShinLeft,
-                          ThighRight, ShinRight };
+enum class HumanoidPart {
+    Hips,
+    Torso,
+    UpperArmLeft,
+    LowerArmLeft,
+    UpperArmRight,
+    LowerArmRight,
+    ThighLeft,
+    ShinLeft,
+    ThighRight,
+    ShinRight
+};
 
 class HumanoidModel : public eng::Behaviour {
 public:

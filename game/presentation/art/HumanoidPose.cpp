@@ -195,8 +195,12 @@ HumanoidPose DiveLeft(float t, bool high) {
     rise = Legs(rise, 40, 12, 80);
     rise = Arms(rise, 70, 40, 40);
 
-    if (high) return FromKeys({{0, guard}, {0.14f, load}, {0.32f, flight}, {0.5f, stretch}, {0.66f, ground}, {0.86f, ground}, {1, rise}}, t);
-    return FromKeys({{0, guard}, {0.12f, load}, {0.28f, flight}, {0.42f, stretch}, {0.52f, ground}, {0.84f, ground}, {1, rise}}, t);
+    if (high)
+        return FromKeys(
+            {{0, guard}, {0.14f, load}, {0.32f, flight}, {0.5f, stretch}, {0.66f, ground}, {0.86f, ground}, {1, rise}},
+            t);
+    return FromKeys(
+        {{0, guard}, {0.12f, load}, {0.28f, flight}, {0.42f, stretch}, {0.52f, ground}, {0.84f, ground}, {1, rise}}, t);
 }
 
 HumanoidPose FrontSave(float t) {
@@ -433,9 +437,26 @@ HumanoidPose HappyWave(float t) {
 }
 
 enum class Motion {
-    Idle, Run, Backwards, Shot, Pass, Tackle, ThrowIn, SetPiece,
-    Guard, StepLeft, StepRight, DiveLeftLow, DiveLeftHigh, DiveRightLow, DiveRightHigh, FrontSave, PickUp,
-    HappyRun, HappyJump, HappyWave
+    Idle,
+    Run,
+    Backwards,
+    Shot,
+    Pass,
+    Tackle,
+    ThrowIn,
+    SetPiece,
+    Guard,
+    StepLeft,
+    StepRight,
+    DiveLeftLow,
+    DiveLeftHigh,
+    DiveRightLow,
+    DiveRightHigh,
+    FrontSave,
+    PickUp,
+    HappyRun,
+    HappyJump,
+    HappyWave
 };
 
 struct ClipMotion {

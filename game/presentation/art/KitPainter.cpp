@@ -34,7 +34,9 @@ PixelRect CellPixels(KitCell cell, bool keeper, int width, int height) {
 
 float Luma(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
-Color Contrast(const Color& c) { return Luma(c) > 0.55f ? Color{0.08f, 0.08f, 0.12f, 1} : Color{0.97f, 0.97f, 0.97f, 1}; }
+Color Contrast(const Color& c) {
+    return Luma(c) > 0.55f ? Color{0.08f, 0.08f, 0.12f, 1} : Color{0.97f, 0.97f, 0.97f, 1};
+}
 
 // The shirt's pattern at (u, v) of a shirt cell (0..1 each, v down).
 Color PatternAt(ShirtPattern p, const Color& a, const Color& b, float u, float v) {
@@ -101,13 +103,14 @@ void PaintHalf(eng::Image& img, const Side& s, const KitColours& kit, bool keepe
         const int scale = std::max(1, back.h / 20);
         // A dark edge under the number keeps it readable on any shirt.
         const Color ink = Contrast(s.shirt);
-        DrawTextCentred(img, back.x + back.w / 2 + 1, back.y + back.h * 45 / 100 + 1, scale, text, Scale(s.shirt, 0.6f));
+        DrawTextCentred(img, back.x + back.w / 2 + 1, back.y + back.h * 45 / 100 + 1, scale, text,
+                        Scale(s.shirt, 0.6f));
         DrawTextCentred(img, back.x + back.w / 2, back.y + back.h * 45 / 100, scale, text, ink);
     }
 
-    PaintCell(img, cell(KitCell::ShirtSide), hd, seed + 2,
-              [&](float u, float v) { return PatternAt(s.pattern == ShirtPattern::Halves ? ShirtPattern::Solid : s.pattern,
-                                                       s.shirt, s.second, u, v); });
+    PaintCell(img, cell(KitCell::ShirtSide), hd, seed + 2, [&](float u, float v) {
+        return PatternAt(s.pattern == ShirtPattern::Halves ? ShirtPattern::Solid : s.pattern, s.shirt, s.second, u, v);
+    });
     PaintCell(img, cell(KitCell::Sleeve), hd, seed + 3, [&](float u, float v) {
         // The cuff at the sleeve's end (the bottom of the cell); hoops run round the sleeves too.
         if (v > (hd ? 0.84f : 0.8f)) return s.trim;
@@ -144,8 +147,10 @@ eng::Image PaintKit(const KitColours& kit, bool highDetail, int number) {
     eng::Image img(height * KitAspect, height, {1, 1, 1, 1});
     const Side outfield{kit.pattern, kit.shirt, kit.second, kit.trim, kit.shorts, kit.socks, kit.gloves};
     // Keepers wear one colour with a darker trim.
-    const Color keeperTrim = Luma(kit.keeperShirt) > 0.5f ? Scale(kit.keeperShirt, 0.55f) : Color{0.92f, 0.92f, 0.92f, 1};
-    const Side keeper{ShirtPattern::Solid, kit.keeperShirt, kit.keeperShirt, keeperTrim, kit.keeperShorts, kit.keeperSocks, kit.gloves};
+    const Color keeperTrim =
+        Luma(kit.keeperShirt) > 0.5f ? Scale(kit.keeperShirt, 0.55f) : Color{0.92f, 0.92f, 0.92f, 1};
+    const Side keeper{ShirtPattern::Solid, kit.keeperShirt, kit.keeperShirt, keeperTrim,
+                      kit.keeperShorts,    kit.keeperSocks, kit.gloves};
     PaintHalf(img, outfield, kit, false, highDetail, number);
     PaintHalf(img, keeper, kit, true, highDetail, 1);
     return img;

@@ -28,7 +28,8 @@ uint32_t Push(Mesh& m, const Vec3& p, const Vec2& uv, const Color& c) {
 
 }  // namespace
 
-void AddQuad(Mesh& m, const Vec3& bl, const Vec3& tl, const Vec3& tr, const Vec3& br, const Color& color, const UvRect& uv) {
+void AddQuad(Mesh& m, const Vec3& bl, const Vec3& tl, const Vec3& tr, const Vec3& br, const Color& color,
+             const UvRect& uv) {
     // Meshes built here keep every array parallel from the first vertex on.
     const uint32_t a = Push(m, bl, {uv.u0, uv.v1}, color);
     const uint32_t b = Push(m, tl, {uv.u0, uv.v0}, color);
@@ -58,7 +59,8 @@ void AddBlock(Mesh& m, const Vec3& bottom, float w0, float d0, const Vec3& top, 
     face(FaceBottom, blf, blk, brk, brf);
 }
 
-void AddBlock(Mesh& m, const Vec3& bottom, float w0, float d0, const Vec3& top, float w1, float d1, const FaceStyle& all) {
+void AddBlock(Mesh& m, const Vec3& bottom, float w0, float d0, const Vec3& top, float w1, float d1,
+              const FaceStyle& all) {
     const FaceStyle faces[FaceCount] = {all, all, all, all, all, all};
     AddBlock(m, bottom, w0, d0, top, w1, d1, faces);
 }
@@ -66,7 +68,8 @@ void AddBlock(Mesh& m, const Vec3& bottom, float w0, float d0, const Vec3& top, 
 void AddBox(Mesh& m, const Vec3& centre, const Vec3& size, const Color& color) {
     FaceStyle s;
     s.color = color;
-    AddBlock(m, centre - Vec3{0, size.y * 0.5f, 0}, size.x, size.z, centre + Vec3{0, size.y * 0.5f, 0}, size.x, size.z, s);
+    AddBlock(m, centre - Vec3{0, size.y * 0.5f, 0}, size.x, size.z, centre + Vec3{0, size.y * 0.5f, 0}, size.x, size.z,
+             s);
 }
 
 void AddTube(Mesh& m, const Vec3& a, const Vec3& b, float radius, int segments, const Color& color) {
@@ -88,8 +91,7 @@ void AddTube(Mesh& m, const Vec3& a, const Vec3& b, float radius, int segments, 
         if (Dot(n, outward) >= 0) AddQuad(m, a0, b0, b1, a1, color);
         else AddQuad(m, a1, b1, b0, a0, color);
         // End caps as fans of one triangle per side.
-        for (const auto& [centre, p0, p1, out] :
-             {std::tuple{a, a0, a1, -axis}, std::tuple{b, b0, b1, axis}}) {
+        for (const auto& [centre, p0, p1, out] : {std::tuple{a, a0, a1, -axis}, std::tuple{b, b0, b1, axis}}) {
             const uint32_t c0 = Push(m, centre, {0.5f, 0.5f}, color);
             uint32_t c1 = Push(m, p0, {0, 0}, color);
             uint32_t c2 = Push(m, p1, {1, 0}, color);
@@ -119,8 +121,10 @@ void AddGroundArc(Mesh& m, float cx, float cz, float radius, float width, float 
     segments = segments < 1 ? 1 : segments;
     const float r0 = radius - width * 0.5f, r1 = radius + width * 0.5f;
     for (int i = 0; i < segments; ++i) {
-        const float a0 = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments)) * eng::math::Deg2Rad;
-        const float a1 = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i + 1) / static_cast<float>(segments)) * eng::math::Deg2Rad;
+        const float a0 =
+            (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments)) * eng::math::Deg2Rad;
+        const float a1 = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i + 1) / static_cast<float>(segments)) *
+                         eng::math::Deg2Rad;
         const Vec3 in0{cx + r0 * std::cos(a0), y, cz + r0 * std::sin(a0)};
         const Vec3 in1{cx + r0 * std::cos(a1), y, cz + r0 * std::sin(a1)};
         const Vec3 out0{cx + r1 * std::cos(a0), y, cz + r1 * std::sin(a0)};

@@ -45,7 +45,8 @@ void AddBox(eng::Mesh& m, const eng::Vec3& centre, const eng::Vec3& size, const 
 void AddTube(eng::Mesh& m, const eng::Vec3& a, const eng::Vec3& b, float radius, int segments, const eng::Color& color);
 
 // A flat strip on the ground (facing up at height y) between two points of the x-z plane.
-void AddGroundStrip(eng::Mesh& m, float x0, float z0, float x1, float z1, float width, float y, const eng::Color& color);
+void AddGroundStrip(eng::Mesh& m, float x0, float z0, float x1, float z1, float width, float y,
+                    const eng::Color& color);
 // A flat arc of a ring on the ground: centre (cx, cz), radius to the middle of the strip, angles
 // in degrees measured from +x toward +z.
 void AddGroundArc(eng::Mesh& m, float cx, float cz, float radius, float width, float fromDeg, float toDeg, int segments,

@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/core/ComponentRegistry.h"
 #include "game/presentation/art/StadiumArt.h"
 
 namespace game {

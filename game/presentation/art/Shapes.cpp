@@ -23,15 +23,17 @@ Color Over(Color under, Color top, float coverage) {
 
 void Fill(Image& image, const Shape& shape, const std::function<Color(float x, float y)>& colour) {
     constexpr int Samples = 4;
-    const int xa = std::max(0, static_cast<int>(std::floor(shape.x0))), xb = std::min(image.width, static_cast<int>(std::ceil(shape.x1)) + 1);
-    const int ya = std::max(0, static_cast<int>(std::floor(shape.y0))), yb = std::min(image.height, static_cast<int>(std::ceil(shape.y1)) + 1);
+    const int xa = std::max(0, static_cast<int>(std::floor(shape.x0))),
+              xb = std::min(image.width, static_cast<int>(std::ceil(shape.x1)) + 1);
+    const int ya = std::max(0, static_cast<int>(std::floor(shape.y0))),
+              yb = std::min(image.height, static_cast<int>(std::ceil(shape.y1)) + 1);
     for (int y = ya; y < yb; ++y)
         for (int x = xa; x < xb; ++x) {
             int hits = 0;
             for (int sy = 0; sy < Samples; ++sy)
                 for (int sx = 0; sx < Samples; ++sx)
                     if (shape.inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / Samples,
-                              static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / Samples))
+                                     static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / Samples))
                         ++hits;
             if (hits == 0) continue;
             const Color c = colour(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
@@ -80,7 +82,8 @@ Shape Polygon(std::vector<Vec2> corners) {
     auto inside = [pts = std::move(corners)](float x, float y) {
         bool in = false;
         for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-            if ((pts[i].y > y) != (pts[j].y > y) && x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+            if ((pts[i].y > y) != (pts[j].y > y) &&
+                x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
                 in = !in;
         return in;
     };

@@ -31,8 +31,8 @@ namespace {
 constexpr float kPi = eng::math::Pi;
 
 // A quad facing `normal`, whatever order its corners were given in (going round).
-void QuadFacing(Mesh& m, const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& normal, const Color& c,
-                const UvRect& uv = {}) {
+void QuadFacing(Mesh& m, const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& normal,
+                const Color& c, const UvRect& uv = {}) {
     if (Dot(Cross(p1 - p0, p2 - p0), normal) >= 0) AddQuad(m, p0, p1, p2, p3, c, uv);
     else AddQuad(m, p3, p2, p1, p0, c, {uv.u1, uv.v0, uv.u0, uv.v1});
 }
@@ -79,8 +79,8 @@ Image CrowdTexture() {
     const int w = 128, h = 16;
     Image img(w, h, {0.2f, 0.24f, 0.32f, 1});
     Hash rnd(77);
-    const Color shirts[] = {Hex("#c8102e"), Hex("#f4f4f4"), Hex("#1f4fb4"), Hex("#ffd200"), Hex("#2e8b57"), Hex("#111111"),
-                            Hex("#ff6a13"), Hex("#6cace4"), Hex("#7a7a7a"), Hex("#8a0f1d")};
+    const Color shirts[] = {Hex("#c8102e"), Hex("#f4f4f4"), Hex("#1f4fb4"), Hex("#ffd200"), Hex("#2e8b57"),
+                            Hex("#111111"), Hex("#ff6a13"), Hex("#6cace4"), Hex("#7a7a7a"), Hex("#8a0f1d")};
     const Color skins[] = {Hex("#f3cfb0"), Hex("#c98f62"), Hex("#7f5030"), Hex("#e2b08a")};
     for (int p = 0; p < w / 4; ++p) {
         const int x = p * 4;
@@ -288,7 +288,8 @@ Mesh CornerFlagsMesh() {
             // The flag flies outward from the pitch along the goal line.
             const Vec3 top = base + Vec3{0, 1.6f, 0};
             const Vec3 out{0, 0, zs * 0.42f};
-            QuadFacing(m, top + Vec3{0, -0.3f, 0}, top, top + out, top + out + Vec3{0, -0.3f, 0}, {xs, 0, 0}, Hex("#ffd200"));
+            QuadFacing(m, top + Vec3{0, -0.3f, 0}, top, top + out, top + out + Vec3{0, -0.3f, 0}, {xs, 0, 0},
+                       Hex("#ffd200"));
         }
     return m;
 }
@@ -486,7 +487,8 @@ Mesh DugoutsMesh() {
                    {cx + hw, h - 0.35f, zf - 0.2f}, {0, 1, 0.2f}, shell);
         QuadFacing(m, {cx - hw, h - 0.35f, zf - 0.2f}, {cx - hw, h + 0.05f, zb}, {cx + hw, h + 0.05f, zb},
                    {cx + hw, h - 0.35f, zf - 0.2f}, {0, -1, -0.2f}, inside);
-        for (float x : {cx - hw, cx + hw}) AddBlock(m, {x, 0, (zf + zb) / 2}, 0.12f, zb - zf, {x, h - 0.2f, (zf + zb) / 2}, 0.12f, zb - zf, s);
+        for (float x : {cx - hw, cx + hw})
+            AddBlock(m, {x, 0, (zf + zb) / 2}, 0.12f, zb - zf, {x, h - 0.2f, (zf + zb) / 2}, 0.12f, zb - zf, s);
         QuadFacing(m, {cx - hw, 0.02f, zb - 0.07f}, {cx - hw, h - 0.02f, zb - 0.07f}, {cx + hw, h - 0.02f, zb - 0.07f},
                    {cx + hw, 0.02f, zb - 0.07f}, {0, 0, -1}, inside);
         FaceStyle bench;
@@ -543,16 +545,16 @@ Mesh BuildStandStructure(const StandShape& s) {
     // End walls following the slope of the rows, seen from both sides.
     for (float x : {-half, half})
         for (float facing : {-1.0f, 1.0f})
-            QuadFacing(m, {x, 0, 0}, {x, s.frontHeight + 0.4f, 0}, {x, top + 0.4f, -depth}, {x, 0, -depth}, {facing, 0, 0},
-                       concrete);
+            QuadFacing(m, {x, 0, 0}, {x, s.frontHeight + 0.4f, 0}, {x, top + 0.4f, -depth}, {x, 0, -depth},
+                       {facing, 0, 0}, concrete);
     // The back wall rises above the last row.
-    QuadFacing(m, {-half, top, -depth}, {-half, top + 3, -depth}, {half, top + 3, -depth}, {half, top, -depth}, {0, 0, 1},
-               concrete);
+    QuadFacing(m, {-half, top, -depth}, {-half, top + 3, -depth}, {half, top + 3, -depth}, {half, top, -depth},
+               {0, 0, 1}, concrete);
     if (s.roof) {
         // A cantilevered roof over the back two thirds, its edge a bright fascia.
         const float zFront = -depth * 0.38f, zBack = -depth - 0.6f, yFront = top + 5.5f, yBack = top + 4;
-        QuadFacing(m, {-half, yFront, zFront}, {-half, yBack, zBack}, {half, yBack, zBack}, {half, yFront, zFront}, {0, -1, 0},
-                   roofUnder);
+        QuadFacing(m, {-half, yFront, zFront}, {-half, yBack, zBack}, {half, yBack, zBack}, {half, yFront, zFront},
+                   {0, -1, 0}, roofUnder);
         QuadFacing(m, {-half, yFront + 0.6f, zFront}, {-half, yBack + 0.6f, zBack}, {half, yBack + 0.6f, zBack},
                    {half, yFront + 0.6f, zFront}, {0, 1, 0}, Hex("#b9bec6"));
         QuadFacing(m, {-half, yFront, zFront}, {-half, yFront + 0.6f, zFront}, {half, yFront + 0.6f, zFront},
@@ -592,7 +594,8 @@ Mesh BuildNetMesh(float depth, float halfWidth, float height, float cell) {
                 const uint32_t p = base + static_cast<uint32_t>(j) * stride + static_cast<uint32_t>(i);
                 uint32_t q = p + 1, r = p + stride + 1, s = p + stride;
                 // Front side toward the inside of the goal; the material draws both sides.
-                if (Dot(Cross(m.vertices[q] - m.vertices[p], m.vertices[r] - m.vertices[p]), normal) < 0) std::swap(q, s);
+                if (Dot(Cross(m.vertices[q] - m.vertices[p], m.vertices[r] - m.vertices[p]), normal) < 0)
+                    std::swap(q, s);
                 m.indices.insert(m.indices.end(), {p, q, r, p, r, s});
             }
     };

@@ -43,7 +43,9 @@ inline constexpr float EndStandX = 67;
 // "long" or "end"; anything else is the long stand.
 constexpr const StandShape& StandByName(std::string_view name) { return name == "end" ? EndStand : LongStand; }
 
-constexpr float StandRowHeight(const StandShape& s, int row) { return s.frontHeight + static_cast<float>(row) * s.rowRise; }
+constexpr float StandRowHeight(const StandShape& s, int row) {
+    return s.frontHeight + static_cast<float>(row) * s.rowRise;
+}
 constexpr float StandDepth(const StandShape& s) { return static_cast<float>(s.rows) * s.rowDepth; }
 constexpr float StandTop(const StandShape& s) { return StandRowHeight(s, s.rows); }
 

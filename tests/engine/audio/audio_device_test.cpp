@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <limits>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -33,7 +33,8 @@ AudioClip Tone(float seconds, int rate = 1000, float frequency = 50, float ampli
     clip.sampleRate = rate;
     int n = static_cast<int>(seconds * static_cast<float>(rate));
     for (int i = 0; i < n; ++i)
-        clip.samples.push_back(amplitude * std::sin(2 * eng::math::Pi * frequency * static_cast<float>(i) / static_cast<float>(rate)));
+        clip.samples.push_back(
+            amplitude * std::sin(2 * eng::math::Pi * frequency * static_cast<float>(i) / static_cast<float>(rate)));
     return clip;
 }
 
@@ -264,7 +265,9 @@ TEST_P(AudioDeviceDisk, PlayedClipReachesTheOutput) {
     EXPECT_GT(loud, 44100u / 4);
 }
 
-std::string VolumeCaseName(const ::testing::TestParamInfo<float>& param) { return param.param == 1.0f ? "Full" : "Half"; }
+std::string VolumeCaseName(const ::testing::TestParamInfo<float>& param) {
+    return param.param == 1.0f ? "Full" : "Half";
+}
 INSTANTIATE_TEST_SUITE_P(ListenerVolume, AudioDeviceDisk, ::testing::Values(1.0f, 0.5f), VolumeCaseName);
 
 }  // namespace

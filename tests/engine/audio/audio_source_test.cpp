@@ -151,7 +151,8 @@ TEST_F(AudioSourceTest, PointSoundsFadeGentlyWithDistanceFromTheListener) {
         Vec3 at;
         float gain;
     } cases[] = {{{10, 0, 0}, 1}, {{10, 0, 20}, 1}, {{50, 0, 0}, 0.5f}, {{10, 80, 0}, 0.25f}, {{10, 0, 5000}, 0.25f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(audio.DistanceGain(c.at), c.gain) << c.at.x << " " << c.at.y << " " << c.at.z;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(audio.DistanceGain(c.at), c.gain) << c.at.x << " " << c.at.y << " " << c.at.z;
 }
 
 // Components in a bare world (no engine, so no audio system): nothing sounds, nothing breaks.

@@ -26,7 +26,8 @@ std::vector<float> Frames(float seconds, const std::function<float(float, int)>&
     const size_t n = static_cast<size_t>(seconds * Rate);
     std::vector<float> out(n * Channels);
     for (size_t i = 0; i < n; ++i)
-        for (int c = 0; c < Channels; ++c) out[i * Channels + static_cast<size_t>(c)] = wave(static_cast<float>(i) / Rate, c);
+        for (int c = 0; c < Channels; ++c)
+            out[i * Channels + static_cast<size_t>(c)] = wave(static_cast<float>(i) / Rate, c);
     return out;
 }
 
@@ -40,14 +41,17 @@ float Peak(const std::vector<float>& s, size_t from = 0, size_t to = std::numeri
 
 TEST(PeakLimiter, SoundUnderTheCeilingComesOutUntouchedAfterTheLookAhead) {
     // Two unrelated tones a channel, together just under the ceiling.
-    const std::vector<float> in = Frames(0.5f, [](float t, int c) { return 0.5f * Sine(t, 440 + 110.0f * static_cast<float>(c)) + 0.38f * Sine(t, 97); });
+    const std::vector<float> in = Frames(0.5f, [](float t, int c) {
+        return 0.5f * Sine(t, 440 + 110.0f * static_cast<float>(c)) + 0.38f * Sine(t, 97);
+    });
     ASSERT_LT(Peak(in), PeakLimiter::DefaultCeiling);
     std::vector<float> out = in;
     PeakLimiter limiter(Rate, Channels);
     limiter.Process(out.data(), out.size() / Channels);
     const size_t lag = limiter.Latency() * Channels;
     ASSERT_GT(limiter.Latency(), 0u);
-    EXPECT_LT(limiter.Latency(), static_cast<size_t>(Rate / 200)) << "a delay of 5 ms or more is heard against the picture";
+    EXPECT_LT(limiter.Latency(), static_cast<size_t>(Rate / 200))
+        << "a delay of 5 ms or more is heard against the picture";
     for (size_t i = 0; i < lag; ++i) EXPECT_EQ(out[i], 0) << "the look-ahead starts empty";
     for (size_t i = lag; i < out.size(); ++i) ASSERT_EQ(out[i], in[i - lag]) << "sample " << i;
     EXPECT_EQ(limiter.Gain(), 1);
@@ -90,17 +94,20 @@ TEST_P(PeakLimiterLoud, StaysUnderTheCeilingAndRecovers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sums, PeakLimiterLoud,
-    ::testing::Values(LoudCase{"ThreeTonesAtOnce", [](float s, int) { return 0.7f * (Sine(s, 2900) + Sine(s, 160) + Sine(s, 620)); }},
-                      // One channel far louder than the other: both are turned down together.
-                      LoudCase{"OneSidedBlast", [](float s, int c) { return c == 0 ? 3.0f * Sine(s, 1000) : 0.1f * Sine(s, 300); }},
-                      // A lone spike between silent samples must not slip through the look-ahead.
-                      LoudCase{"SingleSampleSpike", [](float s, int) { return std::fabs(s - 0.2f) < 0.5f / Rate ? 8.0f : 0.0f; }},
-                      LoudCase{"FullScaleSquare", [](float s, int) { return Sine(s, 50) > 0 ? 1.2f : -1.2f; }},
-                      LoudCase{"SteadyOffset", [](float, int) { return 4.0f; }}),
+    ::testing::Values(
+        LoudCase{"ThreeTonesAtOnce", [](float s, int) { return 0.7f * (Sine(s, 2900) + Sine(s, 160) + Sine(s, 620)); }},
+        // One channel far louder than the other: both are turned down together.
+        LoudCase{"OneSidedBlast", [](float s, int c) { return c == 0 ? 3.0f * Sine(s, 1000) : 0.1f * Sine(s, 300); }},
+        // A lone spike between silent samples must not slip through the look-ahead.
+        LoudCase{"SingleSampleSpike", [](float s, int) { return std::fabs(s - 0.2f) < 0.5f / Rate ? 8.0f : 0.0f; }},
+        LoudCase{"FullScaleSquare", [](float s, int) { return Sine(s, 50) > 0 ? 1.2f : -1.2f; }},
+        LoudCase{"SteadyOffset", [](float, int) { return 4.0f; }}),
     [](const ::testing::TestParamInfo<LoudCase>& param) { return std::string(param.param.name); });
 
 TEST(PeakLimiter, OutputDoesNotDependOnHowTheStreamIsCutIntoBuffers) {
-    const std::vector<float> in = Frames(0.4f, [](float t, int c) { return (t > 0.1f && t < 0.2f ? 2.0f : 0.4f) * Sine(t, 300 + 200.0f * static_cast<float>(c)); });
+    const std::vector<float> in = Frames(0.4f, [](float t, int c) {
+        return (t > 0.1f && t < 0.2f ? 2.0f : 0.4f) * Sine(t, 300 + 200.0f * static_cast<float>(c));
+    });
     std::vector<float> whole = in, pieces = in;
     PeakLimiter a(Rate, Channels), b(Rate, Channels);
     a.Process(whole.data(), whole.size() / Channels);

@@ -51,8 +51,8 @@ TEST_P(CorePhysicsStepCount, OneHookPerWholeStepOfGameTime) {
 INSTANTIATE_TEST_SUITE_P(FrameTimes, CorePhysicsStepCount,
                          ::testing::Values(StepCase{1.0 / 60, 1, 0}, StepCase{1.0 / 60, 2, 1}, StepCase{1.0 / 60, 6, 5},
                                            StepCase{1.0 / 60, 60, 50}, StepCase{1.0 / 60, 600, 500},
-                                           StepCase{0.02, 10, 10}, StepCase{1.0 / 30, 3, 5},
-                                           StepCase{0.05, 2, 5}, StepCase{0.1, 1, 5}),
+                                           StepCase{0.02, 10, 10}, StepCase{1.0 / 30, 3, 5}, StepCase{0.05, 2, 5},
+                                           StepCase{0.1, 1, 5}),
                          ::test::PrintedCaseName{});
 
 TEST_F(CoreHooks, PhysicsStepsPerFrameAreCappedAndTheBacklogIsDropped) {

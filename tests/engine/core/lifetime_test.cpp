@@ -84,8 +84,8 @@ TEST_F(CoreLifetime, DestroyingAComponentAloneLeavesItsObjectAndSiblings) {
     engine.StepFrames(1);
     EXPECT_TRUE(firstFreed);
     EXPECT_EQ(object.Components().size(), 1u);
-    EXPECT_EQ(Without(Frame(1), "physicsStep"), (Lines{"second:frame", "second:lateFrame", "first:disabled",
-                                                       "first:destroyed", "second:interface"}));
+    EXPECT_EQ(Without(Frame(1), "physicsStep"),
+              (Lines{"second:frame", "second:lateFrame", "first:disabled", "first:destroyed", "second:interface"}));
 }
 
 TEST_F(CoreLifetime, AComponentDestroyedBeforeItsObjectInTheSameFrameIsDestroyedOnce) {

@@ -69,8 +69,8 @@ TEST(RandomTest, FloatRangeStaysWithinItsInclusiveBounds) {
         float a;
         float b;
     };
-    const std::vector<Case> cases = {{0.0f, 1.0f}, {5.0f, 36.0f}, {-36.0f, -5.0f}, {3.0f, 1.0f}, {2.5f, 2.5f},
-                                     {-1e30f, 1e30f}, {0.1f, 0.1000001f}};
+    const std::vector<Case> cases = {{0.0f, 1.0f}, {5.0f, 36.0f},   {-36.0f, -5.0f},   {3.0f, 1.0f},
+                                     {2.5f, 2.5f}, {-1e30f, 1e30f}, {0.1f, 0.1000001f}};
     Random::Seed(11);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.a) + ".." + std::to_string(c.b));

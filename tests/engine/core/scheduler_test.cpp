@@ -51,9 +51,7 @@ struct WaitCase {
     float seconds;
     int resumeFrame;
 };
-void PrintTo(const WaitCase& c, std::ostream* os) {
-    *os << "frame " << c.startFrame << " plus " << c.seconds << " s";
-}
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << "frame " << c.startFrame << " plus " << c.seconds << " s"; }
 
 class CoreWaits : public EngineTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -133,8 +131,8 @@ TEST_F(CoreSequence, SeveralRunAtOnceAndThoseDueTogetherResumeInStartOrder) {
     Lines resumed;
     for (const auto& l : lines)
         if (l.find("resumed") != std::string::npos) resumed.push_back(l);
-    EXPECT_EQ(resumed, (Lines{"r:fast:resumed@3", "r:slow1:resumed@6", "other:elsewhere:resumed@6",
-                              "r:slow2:resumed@6"}));
+    EXPECT_EQ(resumed,
+              (Lines{"r:fast:resumed@3", "r:slow1:resumed@6", "other:elsewhere:resumed@6", "r:slow2:resumed@6"}));
 }
 
 // What happens to a sequence waiting 0.1 s when something is done to its owner in frame 2.
@@ -160,16 +158,23 @@ TEST_P(CoreSequenceStop, StopsWithItsObjectNotWithItsBehaviour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, CoreSequenceStop,
-    ::testing::Values(
-        StopCase{"DestroyObject", [](Recorder& r, World& w) { w.Destroy(&r.Owner()); }, false},
-        StopCase{"DestroyParent", [](Recorder& r, World& w) { w.Destroy(&r.Owner().transform.Parent()->Owner()); }, false},
-        StopCase{"DestroyBehaviour", [](Recorder& r, World& w) { w.Destroy(&r); }, false},
-        StopCase{"Deactivate", [](Recorder& r, World&) { r.Owner().SetActive(false); }, false},
-        // Coming back into the scene does not restart what was stopped.
-        StopCase{"DeactivateAndBack", [](Recorder& r, World&) { r.Owner().SetActive(false); r.Owner().SetActive(true); }, false},
-        StopCase{"DeactivateParent", [](Recorder& r, World&) { r.Owner().transform.Parent()->Owner().SetActive(false); }, false},
-        StopCase{"DisableBehaviour", [](Recorder& r, World&) { r.SetEnabled(false); }, true},
-        StopCase{"StopAll", [](Recorder& r, World&) { r.StopAllSequences(); }, false}),
+    ::testing::Values(StopCase{"DestroyObject", [](Recorder& r, World& w) { w.Destroy(&r.Owner()); }, false},
+                      StopCase{"DestroyParent",
+                               [](Recorder& r, World& w) { w.Destroy(&r.Owner().transform.Parent()->Owner()); }, false},
+                      StopCase{"DestroyBehaviour", [](Recorder& r, World& w) { w.Destroy(&r); }, false},
+                      StopCase{"Deactivate", [](Recorder& r, World&) { r.Owner().SetActive(false); }, false},
+                      // Coming back into the scene does not restart what was stopped.
+                      StopCase{"DeactivateAndBack",
+                               [](Recorder& r, World&) {
+                                   r.Owner().SetActive(false);
+                                   r.Owner().SetActive(true);
+                               },
+                               false},
+                      StopCase{"DeactivateParent",
+                               [](Recorder& r, World&) { r.Owner().transform.Parent()->Owner().SetActive(false); },
+                               false},
+                      StopCase{"DisableBehaviour", [](Recorder& r, World&) { r.SetEnabled(false); }, true},
+                      StopCase{"StopAll", [](Recorder& r, World&) { r.StopAllSequences(); }, false}),
     [](const ::testing::TestParamInfo<StopCase>& p) { return std::string(p.param.name); });
 
 TEST_F(CoreSequence, StopByIdStopsOnlyThatOne) {
@@ -238,8 +243,7 @@ TEST_F(CoreDelayedCall, DestructionDropsTheCallsOfWhatWasDestroyed) {
     Recorder& sibling = doomed.Owner().AddComponent<Recorder>(lines, "sibling");
     Recorder& lonely = AddRecorder("lonely");
     Recorder& survivor = lonely.Owner().AddComponent<Recorder>(lines, "survivor");
-    for (Recorder* r : {&doomed, &sibling, &lonely, &survivor})
-        r->CallLater("go", 0.1f, [r] { r->Note("go"); });
+    for (Recorder* r : {&doomed, &sibling, &lonely, &survivor}) r->CallLater("go", 0.1f, [r] { r->Note("go"); });
     engine.StepFrames(2);
     world.Destroy(&doomed.Owner());
     world.Destroy(&lonely);

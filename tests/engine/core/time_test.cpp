@@ -47,8 +47,7 @@ TEST_P(CoreTimeRates, WholeSecondsOfFramesMakeExactlyWholeSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, CoreTimeRates,
                          ::testing::Values(RateCase{1.0 / 60, 60}, RateCase{1.0 / 50, 50}, RateCase{1.0 / 30, 30},
-                                           RateCase{1.0 / 120, 120}, RateCase{1.0 / 144, 144},
-                                           RateCase{1.0 / 90, 90}),
+                                           RateCase{1.0 / 120, 120}, RateCase{1.0 / 144, 144}, RateCase{1.0 / 90, 90}),
                          ::test::PrintedCaseName{});
 
 TEST_F(CoreTime, EveryHookOfAFrameReadsTheTimeOfThatFrame) {

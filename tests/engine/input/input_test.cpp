@@ -130,16 +130,17 @@ TEST_P(CoreInputAxes, ArrowsWasdAndTheStickMakeAxesFromMinusOneToOne) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), c.vertical);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, CoreInputAxes,
-    ::testing::Values(AxisCase{{}, {}, 0, 0}, AxisCase{{"d"}, {}, 1, 0}, AxisCase{{"right"}, {}, 1, 0},
-                      AxisCase{{"a"}, {}, -1, 0}, AxisCase{{"left"}, {}, -1, 0}, AxisCase{{"w"}, {}, 0, 1},
-                      AxisCase{{"up"}, {}, 0, 1}, AxisCase{{"s"}, {}, 0, -1}, AxisCase{{"down"}, {}, 0, -1},
-                      AxisCase{{"d", "right"}, {}, 1, 0}, AxisCase{{"a", "right"}, {}, 0, 0},
-                      AxisCase{{"w", "a"}, {}, -1, 1}, AxisCase{{"space", "x"}, {}, 0, 0},
-                      AxisCase{{}, {0.25f, -0.5f}, 0.25f, -0.5f}, AxisCase{{"d"}, {0.5f, 0}, 1, 0},
-                      AxisCase{{}, {-3, 2}, -1, 1}),
-    ::test::PrintedCaseName{});
+INSTANTIATE_TEST_SUITE_P(Keys, CoreInputAxes,
+                         ::testing::Values(AxisCase{{}, {}, 0, 0}, AxisCase{{"d"}, {}, 1, 0},
+                                           AxisCase{{"right"}, {}, 1, 0}, AxisCase{{"a"}, {}, -1, 0},
+                                           AxisCase{{"left"}, {}, -1, 0}, AxisCase{{"w"}, {}, 0, 1},
+                                           AxisCase{{"up"}, {}, 0, 1}, AxisCase{{"s"}, {}, 0, -1},
+                                           AxisCase{{"down"}, {}, 0, -1}, AxisCase{{"d", "right"}, {}, 1, 0},
+                                           AxisCase{{"a", "right"}, {}, 0, 0}, AxisCase{{"w", "a"}, {}, -1, 1},
+                                           AxisCase{{"space", "x"}, {}, 0, 0},
+                                           AxisCase{{}, {0.25f, -0.5f}, 0.25f, -0.5f}, AxisCase{{"d"}, {0.5f, 0}, 1, 0},
+                                           AxisCase{{}, {-3, 2}, -1, 1}),
+                         ::test::PrintedCaseName{});
 
 TEST_F(CoreInput, TouchPhasesFollowTheFingerFromBeganToEnded) {
     input.FingerDown(0, {100, 50});

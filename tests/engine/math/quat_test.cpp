@@ -48,10 +48,10 @@ float AngleGap(float a, float b) {
 }
 
 const std::vector<Vec3> kEulerTable = {
-    {0, 0, 0},     {10, 20, 30},   {-10, -20, -30}, {45, 90, 0},    {80, 350, 10},   {300, 45, 270},
-    {0, 180, 0},   {359, 359, 359}, {730, -340, 30}, {89, 10, 20},   {271, 0, 0},     {100, 0, 0},
-    {170, 60, 5},  {90, 30, 0},    {90, 30, 20},    {270, 30, 20},  {-90, 200, 100}, {0.001f, 0, 0},
-    {12.5f, 0.5f, 359.5f},
+    {0, 0, 0},      {10, 20, 30},    {-10, -20, -30}, {45, 90, 0},           {80, 350, 10},
+    {300, 45, 270}, {0, 180, 0},     {359, 359, 359}, {730, -340, 30},       {89, 10, 20},
+    {271, 0, 0},    {100, 0, 0},     {170, 60, 5},    {90, 30, 0},           {90, 30, 20},
+    {270, 30, 20},  {-90, 200, 100}, {0.001f, 0, 0},  {12.5f, 0.5f, 359.5f},
 };
 
 TEST(MathQuat, EulerTurnsZAboutForwardThenXAboutRightThenYAboutUp) {
@@ -103,11 +103,11 @@ TEST(MathQuat, EulerAnglesGiveTheAnglesBackWrapped) {
     struct Case {
         Vec3 in, out;
     };
-    for (const Case& c : {Case{{10, 20, 30}, {10, 20, 30}}, Case{{-10, -20, -30}, {350, 340, 330}},
-                          Case{{730, -340, 30}, {10, 20, 30}}, Case{{80, 350, 10}, {80, 350, 10}},
-                          Case{{300, 45, 270}, {300, 45, 270}}, Case{{359, 359, 359}, {359, 359, 359}},
-                          Case{{100, 0, 0}, {80, 180, 180}}, Case{{170, 60, 5}, {10, 240, 185}},
-                          Case{{90, 30, 20}, {90, 10, 0}}, Case{{270, 30, 20}, {270, 50, 0}}}) {
+    for (const Case& c :
+         {Case{{10, 20, 30}, {10, 20, 30}}, Case{{-10, -20, -30}, {350, 340, 330}}, Case{{730, -340, 30}, {10, 20, 30}},
+          Case{{80, 350, 10}, {80, 350, 10}}, Case{{300, 45, 270}, {300, 45, 270}},
+          Case{{359, 359, 359}, {359, 359, 359}}, Case{{100, 0, 0}, {80, 180, 180}}, Case{{170, 60, 5}, {10, 240, 185}},
+          Case{{90, 30, 20}, {90, 10, 0}}, Case{{270, 30, 20}, {270, 50, 0}}}) {
         SCOPED_TRACE(::testing::Message() << c.in.x << ", " << c.in.y << ", " << c.in.z);
         Vec3 back = Quat::Euler(c.in).EulerAngles();
         EXPECT_LT(AngleGap(back.x, c.out.x), 0.01f) << back.x;
@@ -120,8 +120,8 @@ TEST(MathQuat, WrapDegreesLandsInZeroTo360) {
     struct Case {
         float in, out;
     };
-    for (const Case& c : {Case{0, 0}, Case{-10, 350}, Case{360, 0}, Case{720.5f, 0.5f}, Case{-720, 0},
-                          Case{359.5f, 359.5f}}) {
+    for (const Case& c :
+         {Case{0, 0}, Case{-10, 350}, Case{360, 0}, Case{720.5f, 0.5f}, Case{-720, 0}, Case{359.5f, 359.5f}}) {
         EXPECT_FLOAT_EQ(WrapDegrees(c.in), c.out) << c.in;
     }
     for (float tiny : {-1e-6f, -1e-30f, -0.0f}) {
@@ -132,7 +132,8 @@ TEST(MathQuat, WrapDegreesLandsInZeroTo360) {
 }
 
 TEST(MathQuat, LookRotationFacesTheDirectionWithUpTowardWorldUp) {
-    for (Vec3 dir : {Vec3{0, 0, 1}, Vec3{1, 0, 0}, Vec3{0, 0, -3}, Vec3{1, 1, 0}, Vec3{-2, -1, 5}, Vec3{0.3f, -4, 0.1f}}) {
+    for (Vec3 dir :
+         {Vec3{0, 0, 1}, Vec3{1, 0, 0}, Vec3{0, 0, -3}, Vec3{1, 1, 0}, Vec3{-2, -1, 5}, Vec3{0.3f, -4, 0.1f}}) {
         SCOPED_TRACE(::testing::Message() << dir.x << ", " << dir.y << ", " << dir.z);
         Quat q = Quat::LookRotation(dir);
         ExpectNear(q.Forward(), dir.Normalized());

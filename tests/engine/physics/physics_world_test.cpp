@@ -97,7 +97,8 @@ std::vector<ThinTarget> ThinTargetCases() {
 
 TEST(PhysicsWorldTest, FastBallNeverPassesAThinWall) {
     for (const ThinTarget& c : ThinTargetCases()) {
-        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " offset " << c.startOffset << " height " << c.height);
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " offset " << c.startOffset << " height "
+                                        << c.height);
         PhysicsWorld w;
         w.Add(Static({0, 0, 0}, Box({0.05f, 2, 2})));
         BodyId ball = w.Add(Ball({-3 - c.startOffset, c.height, 0}, {20, 0, 0}, c.radius));
@@ -113,7 +114,8 @@ TEST(PhysicsWorldTest, FastBallNeverPassesAThinWall) {
 
 TEST(PhysicsWorldTest, FastBallNeverSkipsAThinTrigger) {
     for (const ThinTarget& c : ThinTargetCases()) {
-        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " offset " << c.startOffset << " height " << c.height);
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " offset " << c.startOffset << " height "
+                                        << c.height);
         PhysicsWorld w;
         BodyId gate = w.Add(Static({0, 0, 0}, Trigger(Box({0.05f, 2, 2}))));
         BodyId ball = w.Add(Ball({-3 - c.startOffset, c.height, 0}, {20, 0, 0}, c.radius));
@@ -140,10 +142,10 @@ TEST(PhysicsWorldTest, ImpulsesAndForcesChangeVelocityByTheirMode) {
         Vec3 expected;  // velocity after one Step from rest, no gravity
     };
     const Case cases[] = {
-        {ForceMode::Impulse, {0, 0, 250}, {0, 0, 2}},             // J / m
-        {ForceMode::VelocityChange, {3, 0, 0}, {3, 0, 0}},       // mass ignored
-        {ForceMode::Force, {0, 125 * 50.0f, 0}, {0, 1, 0}},      // F / m * 0.02
-        {ForceMode::Acceleration, {0, 0, -50}, {0, 0, -1}},      // a * 0.02
+        {ForceMode::Impulse, {0, 0, 250}, {0, 0, 2}},        // J / m
+        {ForceMode::VelocityChange, {3, 0, 0}, {3, 0, 0}},   // mass ignored
+        {ForceMode::Force, {0, 125 * 50.0f, 0}, {0, 1, 0}},  // F / m * 0.02
+        {ForceMode::Acceleration, {0, 0, -50}, {0, 0, -1}},  // a * 0.02
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -443,12 +445,14 @@ TEST(PhysicsWorldTest, TwoFreshWorldsGiveIdenticalResults) {
         d.angularDrag = 0.5f;
         BodyId ball = w.Add(d);
         std::vector<BodyId> players;
-        for (int i = 0; i < 4; ++i) players.push_back(w.Add(Kinematic({-3.0f + 2.0f * static_cast<float>(i), 0.9f, -2}, Capsule(0.3f, 1.8f))));
+        for (int i = 0; i < 4; ++i)
+            players.push_back(w.Add(Kinematic({-3.0f + 2.0f * static_cast<float>(i), 0.9f, -2}, Capsule(0.3f, 1.8f))));
         std::vector<float> trace;
         for (int step = 0; step < 300; ++step) {
             for (size_t i = 0; i < players.size(); ++i) {
                 float t = static_cast<float>(step) * Tick;
-                w.SetKinematicTarget(players[i], {-3.0f + 2.0f * static_cast<float>(i) + std::sin(t), 0.9f, -2 + 3 * t}, Quat::Euler(0, 40 * t, 0));
+                w.SetKinematicTarget(players[i], {-3.0f + 2.0f * static_cast<float>(i) + std::sin(t), 0.9f, -2 + 3 * t},
+                                     Quat::Euler(0, 40 * t, 0));
             }
             if (step % 60 == 30) w.AddForce(ball, {600, 300, -900}, ForceMode::Impulse);
             w.Step(Tick);

@@ -62,8 +62,10 @@ public:
         if (Refuses()) return;
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount("kickabout-read-only", path_.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0) {
-            skipReason = "running as root, where a read-only folder is still writable, and a read-only filesystem "
-                         "could not be mounted (" + std::string(std::strerror(errno)) + ")";
+            skipReason =
+                "running as root, where a read-only folder is still writable, and a read-only filesystem "
+                "could not be mounted (" +
+                std::string(std::strerror(errno)) + ")";
             return;
         }
         mounted_ = true;

@@ -104,9 +104,10 @@ TEST(PrefStoreCrash, KilledMidSaveLeavesTheOldOrTheNewStore) {
     EXPECT_GT(sawOld, 0);
     EXPECT_GT(sawNew, 0);
     RecordProperty("killed_mid_write", killedMidWrite);
-    std::printf("%d kills: old store %d, new store %d, %d landed while a temporary file existed; "
-                "one save ~%lld us\n",
-                kKills, sawOld, sawNew, killedMidWrite, saveMicros);
+    std::printf(
+        "%d kills: old store %d, new store %d, %d landed while a temporary file existed; "
+        "one save ~%lld us\n",
+        kKills, sawOld, sawNew, killedMidWrite, saveMicros);
     EXPECT_TRUE(Log::CapturedErrors().empty());
     Log::EndCapture();
 }

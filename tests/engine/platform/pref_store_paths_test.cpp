@@ -45,7 +45,8 @@ Fingerprint Take(const fs::path& path) {
     }
     std::error_code ec;
     if (fs::is_symlink(path, ec)) f.link = fs::read_symlink(path, ec).string();
-    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) f.folder.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec))
+        f.folder.push_back(entry.path().filename());
     std::sort(f.folder.begin(), f.folder.end());
     return f;
 }
@@ -77,7 +78,8 @@ TEST_F(PrefStorePaths, SomethingThatIsNotARegularFileIsLeftAsItIsAndTheStoreLive
              return ::mkfifo((d / "pipe").c_str(), 0600) == 0 && ::symlink("pipe", p.c_str()) == 0;
          },
          "a FIFO"},
-        {"a link to a device", [](const test::TempDir&, const fs::path& p) { return ::symlink("/dev/null", p.c_str()) == 0; },
+        {"a link to a device",
+         [](const test::TempDir&, const fs::path& p) { return ::symlink("/dev/null", p.c_str()) == 0; },
          "a character device"},
         // Only root may make device nodes; elsewhere the link above stands in.
         {"a device node",

@@ -76,7 +76,8 @@ std::function<std::string(const Bytes&)> Says(std::string text) {
 
 const Damage Damages[] = {
     {"CutInsideTheHeader", [](Bytes& b) { b.resize(8); }, Says("the file is too short for a font")},
-    {"CutInsideTheDirectory", [](Bytes& b) { b.resize(100); }, Says("the table directory runs past the end of the file")},
+    {"CutInsideTheDirectory", [](Bytes& b) { b.resize(100); },
+     Says("the table directory runs past the end of the file")},
     // Tables are listed by tag; glyf is the first one that reaches past the middle of the file.
     {"CutInHalf", [](Bytes& b) { b.resize(b.size() / 2); }, Says("table \"glyf\" runs past the end of the file")},
     {"LastByteMissing", [](Bytes& b) { b.pop_back(); }, Says("table \"prep\" runs past the end of the file")},
@@ -150,7 +151,8 @@ TEST_P(DamagedFontTest, IsRefusedWithOneLineAndDrawsNoText) {
     FontCache fonts;
     std::string error;
     EXPECT_FALSE(fonts.Load(error));
-    EXPECT_EQ(error, "the font " + (dir / "DejaVuSans.ttf").string() + " is damaged (" + GetParam().fault(original) + ")");
+    EXPECT_EQ(error,
+              "the font " + (dir / "DejaVuSans.ttf").string() + " is damaged (" + GetParam().fault(original) + ")");
     EXPECT_FALSE(fonts.IsLoaded());
     ExpectNoText(fonts);
     // Nor does the baker itself take it.
@@ -212,8 +214,14 @@ TEST_P(RenderUtf8, DecodesCodePointsAndReplacesBrokenBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, RenderUtf8,
                          ::testing::Values(Utf8Case{"Ascii", "Go!", {U'G', U'o', U'!'}},
-                                           Utf8Case{"TwoBytes", "Espa\xc3\xb1" "a", {U'E', U's', U'p', U'a', 0xF1, U'a'}},
-                                           Utf8Case{"ThreeBytes", "\xe2\x82\xac" "5", {0x20AC, U'5'}},
+                                           Utf8Case{"TwoBytes",
+                                                    "Espa\xc3\xb1"
+                                                    "a",
+                                                    {U'E', U's', U'p', U'a', 0xF1, U'a'}},
+                                           Utf8Case{"ThreeBytes",
+                                                    "\xe2\x82\xac"
+                                                    "5",
+                                                    {0x20AC, U'5'}},
                                            Utf8Case{"FourBytes", "\xf0\x9f\x98\x80", {0x1F600}},
                                            Utf8Case{"CutShort", "a\xc3", {U'a', 0xFFFD}},
                                            Utf8Case{"StrayContinuation", "\x80z", {0xFFFD, U'z'}},

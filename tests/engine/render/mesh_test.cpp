@@ -42,18 +42,29 @@ TEST_P(RenderMeshShapes, EveryTriangleWindsClockwiseSeenFromOutside) {
     for (size_t t = 0; t < m.indices.size(); t += 3) {
         const Vec3 a = m.vertices[m.indices[t]], b = m.vertices[m.indices[t + 1]], d = m.vertices[m.indices[t + 2]];
         const Vec3 face = Cross(b - a, d - a);
-        for (size_t k = 0; k < 3; ++k) ASSERT_GT(Dot(m.normals[m.indices[t + k]], face), 0) << c.name << " triangle " << t / 3;
+        for (size_t k = 0; k < 3; ++k)
+            ASSERT_GT(Dot(m.normals[m.indices[t + k]], face), 0) << c.name << " triangle " << t / 3;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Builders, RenderMeshShapes,
-    ::testing::Values(ShapeCase{"box", [] { return MeshBuilder::Box({1, 2, 3}); }, FromOrigin},
+    ::testing::Values(ShapeCase{"box",
+                                [] {
+                                    return MeshBuilder::Box({1, 2, 3});
+                                },
+                                FromOrigin},
                       ShapeCase{"sphere", [] { return MeshBuilder::Sphere(0.5f, 12, 8); }, FromOrigin},
                       ShapeCase{"cylinder", [] { return MeshBuilder::Cylinder(0.5f, 2, 10); }, FromAxisOrCap},
                       ShapeCase{"capsule", [] { return MeshBuilder::Capsule(0.5f, 2, 10, 3); }, FromOrigin},
-                      ShapeCase{"plane", [] { return MeshBuilder::Plane(4, 2, 3, 2); }, [](const Vec3&) { return Vec3{0, 1, 0}; }},
-                      ShapeCase{"quad", [] { return MeshBuilder::Quad(1, 1); }, [](const Vec3&) { return Vec3{0, 0, -1}; }}),
+                      ShapeCase{"plane", [] { return MeshBuilder::Plane(4, 2, 3, 2); },
+                                [](const Vec3&) {
+                                    return Vec3{0, 1, 0};
+                                }},
+                      ShapeCase{"quad", [] { return MeshBuilder::Quad(1, 1); },
+                                [](const Vec3&) {
+                                    return Vec3{0, 0, -1};
+                                }}),
     [](const ::testing::TestParamInfo<ShapeCase>& shape) { return std::string(shape.param.name); });
 
 TEST(RenderMesh, TheLibraryHasTheBuiltInShapesAndTakesNewOnes) {

@@ -90,8 +90,11 @@ TEST_F(RenderPicture, ACrowdOfInstancesTakesOneDrawCall) {
     auto& crowd = stand.AddComponent<InstancedMesh>();
     crowd.motion = 1;
     for (int i = 0; i < 400; ++i)
-        crowd.instances.push_back({{static_cast<float>(i % 40) * 0.6f - 12, 0, static_cast<float>(i / 40) * 0.8f}, 180, 1,
-                                   {0.1f, 0.2f, 1, 1}, static_cast<float>(i % 7) / 7});
+        crowd.instances.push_back({{static_cast<float>(i % 40) * 0.6f - 12, 0, static_cast<float>(i / 40) * 0.8f},
+                                   180,
+                                   1,
+                                   {0.1f, 0.2f, 1, 1},
+                                   static_cast<float>(i % 7) / 7});
     crowd.MarkDirty();
     const Image img = Frame();
     const RenderStats s = renderer.Stats();

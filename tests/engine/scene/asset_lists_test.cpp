@@ -29,7 +29,9 @@ TEST_F(AssetListTest, ClipSetsFromEveryFileGoIntoTheLibrary) {
     ASSERT_TRUE(ClipLibrary::Find("crowd"));
 
     // An Animation naming a set plays its clips.
-    WriteScene("Pitch", R"({"objects": [{"name": "P", "components": [{"type": "Animation", "clipSet": "outfield", "startClip": "reposo"}]}]})");
+    WriteScene(
+        "Pitch",
+        R"({"objects": [{"name": "P", "components": [{"type": "Animation", "clipSet": "outfield", "startClip": "reposo"}]}]})");
     ASSERT_TRUE(engine.GetScenes().LoadNow("Pitch", GetWorld())) << engine.GetScenes().LastError();
     auto* anim = Path("P")->GetComponent<Animation>();
     EXPECT_TRUE(anim->IsPlaying("reposo"));
@@ -49,7 +51,8 @@ TEST_F(AssetListTest, BadClipFileDefinesNothing) {
         {R"({"sets": {"zz": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]}})",
          "$: set \"zz\", clip \"a\": defined twice"},
         {R"({"sets": {"zz": [{"length": 1}]}})", "$: set \"zz\", clip 0: missing \"name\""},
-        {R"({"sets": {"zz": [{"name": "a", "length": 1e999}]}})", "$: at line 1, column 42: the number 1e999 is out of range"},
+        {R"({"sets": {"zz": [{"name": "a", "length": 1e999}]}})",
+         "$: at line 1, column 42: the number 1e999 is out of range"},
         {R"({"sets": {"first": []}})", "$: set \"first\": already defined in " + (dir / "animation/a.json").string()},
     };
     Write("animation/a.json", R"({"sets": {"first": [{"name": "x", "length": 1}]}})");
@@ -81,7 +84,8 @@ TEST_F(AssetListTest, BuildListNamesScenesWithFiles) {
         const char* text;
         std::string message;
     } cases[] = {
-        {R"({"scenes": []})", file + ": key \"scenes\": expected a list of scene names, the boot scene first, found []"},
+        {R"({"scenes": []})",
+         file + ": key \"scenes\": expected a list of scene names, the boot scene first, found []"},
         {R"({"scenes": ["Boot", "Gone"]})",
          file + ": key \"scenes\"[1]: scene \"Gone\" has no file " + (dir / "scenes/Gone.json").string()},
         {R"({"scenes": ["Boot", "Boot"]})", file + ": key \"scenes\"[1]: scene \"Boot\" is listed twice"},
@@ -103,12 +107,13 @@ TEST_F(AssetListTest, ValidateAllScenesReportsEachBadSceneAndCreatesNothing) {
     Write("scenes/build.json", R"({"scenes": ["Boot", "Broken", "AlsoBroken"]})");
     std::string errors;
     EXPECT_FALSE(ValidateAllScenes(dir.path, errors));
-    EXPECT_EQ(errors, (dir / "scenes/Broken.json").string() +
-                          ": object \"B\", component \"Recorder\", field \"mood\": expected one of \"Calm\", \"Cross\", "
-                          "\"Elated\", found 1\n" +
-                          (dir / "scenes/AlsoBroken.json").string() +
-                          ": object \"C\": unknown key \"wat\" (expected one of \"name\", \"tag\", \"active\", "
-                          "\"position\", \"rotation\", \"scale\", \"components\", \"children\")");
+    EXPECT_EQ(errors,
+              (dir / "scenes/Broken.json").string() +
+                  ": object \"B\", component \"Recorder\", field \"mood\": expected one of \"Calm\", \"Cross\", "
+                  "\"Elated\", found 1\n" +
+                  (dir / "scenes/AlsoBroken.json").string() +
+                  ": object \"C\": unknown key \"wat\" (expected one of \"name\", \"tag\", \"active\", "
+                  "\"position\", \"rotation\", \"scale\", \"components\", \"children\")");
     EXPECT_EQ(GetWorld().ObjectCount(), 0u);
     EXPECT_TRUE(Events().empty());
 

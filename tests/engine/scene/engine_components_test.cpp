@@ -15,7 +15,9 @@ using EngineComponentsTest = SceneTest;
 // them, one adds nothing, and a type with no description at all still loads.
 class Shared : public Behaviour {
 public:
-    static void Describe(TypeBuilder<Shared> type) { type.Field("reach", &Shared::reach).Operation("Reset", &Shared::Reset); }
+    static void Describe(TypeBuilder<Shared> type) {
+        type.Field("reach", &Shared::reach).Operation("Reset", &Shared::Reset);
+    }
     float reach = 0;
     void Reset() { reach = 0; }
 };

@@ -11,7 +11,8 @@ protected:
     PrefabTest() {
         // A crowd with a leader and a flag; the flag is a prefab of its own. Each file's references
         // stay inside that file, whatever name the instance is given.
-        Write("prefabs/Flag.json", R"({"name": "Flag", "components": [{"type": "Recorder", "other": {"ref": "Flag/Pole"}}],
+        Write("prefabs/Flag.json",
+              R"({"name": "Flag", "components": [{"type": "Recorder", "other": {"ref": "Flag/Pole"}}],
                                        "children": [{"name": "Pole"}]})");
         Write("prefabs/Crowd.json", R"({"name": "Crowd", "tag": "Fans", "position": [0, 1, 0],
             "components": [{"type": "Recorder", "count": 4, "other": {"ref": "Crowd/Leader"}}],

@@ -132,77 +132,106 @@ const std::string LongName(5000, 'a');
 const std::string LongNameShown = std::string(40, 'a') + "...";
 
 const BadCase BadCases[] = {
-    {"ParseError", {{"scenes/Bad.json", "{\"objects\": [\n  {\"name\": \"A\",}\n]}"}},
+    {"ParseError",
+     {{"scenes/Bad.json", "{\"objects\": [\n  {\"name\": \"A\",}\n]}"}},
      "$/scenes/Bad.json: parse error at line 2, column 16: syntax error while parsing object key - unexpected '}'; "
      "expected string literal"},
     {"MissingFile", {}, "$/scenes/Bad.json: no such file"},
-    {"NumberOutOfRange", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "position": [1e999, 0, 0]}]})"}},
+    {"NumberOutOfRange",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "position": [1e999, 0, 0]}]})"}},
      "$/scenes/Bad.json: at line 1, column 44: the number 1e999 is out of range"},
     // The bracket one level too deep: an object's children add two levels (the list, the object).
-    {"ChildrenTooDeep", {{"scenes/Bad.json", NestedChildren(10000)}},
+    {"ChildrenTooDeep",
+     {{"scenes/Bad.json", NestedChildren(10000)}},
      "$/scenes/Bad.json: at line " + std::to_string(scene::MaxNesting / 2 + 1) +
          ", column 1: lists and objects nest more than " + std::to_string(scene::MaxNesting) +
          " deep (the most a file may nest)"},
-    {"ListsTooDeep", {{"scenes/Bad.json", "{\"objects\": " + std::string(100000, '[') + std::string(100000, ']') + "}"}},
+    {"ListsTooDeep",
+     {{"scenes/Bad.json", "{\"objects\": " + std::string(100000, '[') + std::string(100000, ']') + "}"}},
      "$/scenes/Bad.json: at line 1, column " + std::to_string(12 + scene::MaxNesting) +
-         ": lists and objects nest more than " + std::to_string(scene::MaxNesting) + " deep (the most a file may nest)"},
-    {"RepeatedKey", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "active": true, "active": false}]})"}},
+         ": lists and objects nest more than " + std::to_string(scene::MaxNesting) +
+         " deep (the most a file may nest)"},
+    {"RepeatedKey",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "active": true, "active": false}]})"}},
      "$/scenes/Bad.json: key \"active\" appears twice in one object"},
-    {"UnknownTopLevelKey", {{"scenes/Bad.json", R"({"objects": [], "things": []})"}},
+    {"UnknownTopLevelKey",
+     {{"scenes/Bad.json", R"({"objects": [], "things": []})"}},
      "$/scenes/Bad.json: unknown key \"things\" (expected one of \"objects\")"},
-    {"UnknownObjectKey", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "postion": [0, 0, 0]}]})"}},
+    {"UnknownObjectKey",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "postion": [0, 0, 0]}]})"}},
      "$/scenes/Bad.json: object \"Ball\": unknown key \"postion\" (expected one of \"name\", \"tag\", \"active\", "
      "\"position\", \"rotation\", \"scale\", \"components\", \"children\")"},
-    {"MissingName", {{"scenes/Bad.json", R"({"objects": [{"name": "Canvas", "children": [{"tag": "x"}]}]})"}},
+    {"MissingName",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Canvas", "children": [{"tag": "x"}]}]})"}},
      "$/scenes/Bad.json: object at /objects/0/children/0: missing \"name\""},
-    {"BadRotation", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "rotation": [0, 90]}]})"}},
+    {"BadRotation",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "rotation": [0, 90]}]})"}},
      "$/scenes/Bad.json: object \"Ball\", key \"rotation\": expected Euler angles [x, y, z] in degrees or "
      "{\"quat\": [w, x, y, z]}, found [0,90]"},
-    {"UnknownComponentType", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "components": [{"type": "Rigidbdy"}]}]})"}},
+    {"UnknownComponentType",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "components": [{"type": "Rigidbdy"}]}]})"}},
      "$/scenes/Bad.json: object \"Ball\", component \"Rigidbdy\": no component type of that name is registered"},
-    {"UnknownField", {{"scenes/Bad.json", Ball(R"("speeed": 1)")}},
+    {"UnknownField",
+     {{"scenes/Bad.json", Ball(R"("speeed": 1)")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\": unknown field \"speeed\" (Recorder has \"flag\", "
      "\"count\", \"speed\", \"label\", \"spot\", \"offset\", \"turn\", \"tint\", \"mood\", \"other\", \"target\", "
      "\"onFire\", \"numbers\", \"friends\", \"wait\", \"since\", \"loadOnFrame\")"},
-    {"EnabledOnNonBehaviour", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "components": [{"type": "Marker", "enabled": false}]}]})"}},
-     "$/scenes/Bad.json: object \"Ball\", component \"Marker\": \"enabled\" is only for behaviours, and Marker is not one"},
-    {"WrongValueType", {{"scenes/Bad.json", Ball(R"("speed": "heavy")")}},
+    {"EnabledOnNonBehaviour",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "components": [{"type": "Marker", "enabled": false}]}]})"}},
+     "$/scenes/Bad.json: object \"Ball\", component \"Marker\": \"enabled\" is only for behaviours, and Marker is not "
+     "one"},
+    {"WrongValueType",
+     {{"scenes/Bad.json", Ball(R"("speed": "heavy")")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"speed\": expected a number, found \"heavy\""},
-    {"WrongTimeType", {{"scenes/Bad.json", Ball(R"("wait": "soon")")}},
+    {"WrongTimeType",
+     {{"scenes/Bad.json", Ball(R"("wait": "soon")")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"wait\": expected a number, found \"soon\""},
-    {"IntNotWhole", {{"scenes/Bad.json", Ball(R"("count": 1.5)")}},
+    {"IntNotWhole",
+     {{"scenes/Bad.json", Ball(R"("count": 1.5)")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"count\": expected a whole number, found 1.5"},
-    {"IntOutOfRange", {{"scenes/Bad.json", Ball(R"("count": 3000000000)")}},
+    {"IntOutOfRange",
+     {{"scenes/Bad.json", Ball(R"("count": 3000000000)")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"count\": expected a whole number from "
      "-2147483648 to 2147483647, found 3000000000"},
-    {"BoolAsNumber", {{"scenes/Bad.json", Ball(R"("flag": 1)")}},
+    {"BoolAsNumber",
+     {{"scenes/Bad.json", Ball(R"("flag": 1)")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"flag\": expected true or false, found 1"},
-    {"ColourOutOfRange", {{"scenes/Bad.json", Ball(R"("tint": [1, 2, 0])")}},
+    {"ColourOutOfRange",
+     {{"scenes/Bad.json", Ball(R"("tint": [1, 2, 0])")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"tint\": expected [r, g, b] or [r, g, b, a] "
      "with channels from 0 to 1, or \"#rrggbb\" or \"#rrggbbaa\", found [1,2,0]"},
-    {"EnumNameNotListed", {{"scenes/Bad.json", Ball(R"("mood": "Grumpy")")}},
+    {"EnumNameNotListed",
+     {{"scenes/Bad.json", Ball(R"("mood": "Grumpy")")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"mood\": expected one of \"Calm\", \"Cross\", "
      "\"Elated\", found \"Grumpy\""},
-    {"ListElementWrong", {{"scenes/Bad.json", Ball(R"("numbers": [1, "two"])")}},
+    {"ListElementWrong",
+     {{"scenes/Bad.json", Ball(R"("numbers": [1, "two"])")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"numbers\"[1]: expected a whole number, "
      "found \"two\""},
-    {"RefToNothing", {{"scenes/Bad.json", Ball(R"("other": {"ref": "Canvas/Nope"})")}},
+    {"RefToNothing",
+     {{"scenes/Bad.json", Ball(R"("other": {"ref": "Canvas/Nope"})")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"other\": no object has the path "
      "\"Canvas/Nope\""},
-    {"RefWithoutComponent", {{"scenes/Bad.json", Ball(R"("target": {"ref": "Ball"})")}},
+    {"RefWithoutComponent",
+     {{"scenes/Bad.json", Ball(R"("target": {"ref": "Ball"})")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"target\": object \"Ball\" has no Target"},
-    {"ActionMissingOperation", {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "components": [{"type": "Target"},
+    {"ActionMissingOperation",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Ball", "components": [{"type": "Target"},
         {"type": "Recorder", "onFire": [{"ref": "Ball", "component": "Target", "call": "Pong"}]}]}]})"}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"onFire\"[0]: Target has no operation "
      "\"Pong\" (it has \"Ping\")"},
-    {"ActionComponentNotOnObject", {{"scenes/Bad.json", Ball(R"("onFire": [{"ref": "Ball", "component": "Target", "call": "Ping"}])")}},
+    {"ActionComponentNotOnObject",
+     {{"scenes/Bad.json", Ball(R"("onFire": [{"ref": "Ball", "component": "Target", "call": "Ping"}])")}},
      "$/scenes/Bad.json: object \"Ball\", component \"Recorder\", field \"onFire\"[0]: object \"Ball\" has no Target"},
-    {"MissingPrefab", {{"scenes/Bad.json", R"({"objects": [{"prefab": "Nope"}]})"}},
+    {"MissingPrefab",
+     {{"scenes/Bad.json", R"({"objects": [{"prefab": "Nope"}]})"}},
      "$/scenes/Bad.json: object \"Nope\": no prefab \"Nope\" (no file $/prefabs/Nope.json)"},
-    {"PrefabNameTooLongForAFile", {{"scenes/Bad.json", R"({"objects": [{"prefab": ")" + LongName + R"("}]})"}},
+    {"PrefabNameTooLongForAFile",
+     {{"scenes/Bad.json", R"({"objects": [{"prefab": ")" + LongName + R"("}]})"}},
      "$/scenes/Bad.json: object \"" + LongNameShown + "\": no prefab \"" + LongNameShown + "\" ($/prefabs/" +
          LongNameShown + ": cannot be looked up (File name too long))"},
-    {"PrefabNameWithALineBreak", {{"scenes/Bad.json", R"({"objects": [{"prefab": "Goal\nNet"}]})"}},
+    {"PrefabNameWithALineBreak",
+     {{"scenes/Bad.json", R"({"objects": [{"prefab": "Goal\nNet"}]})"}},
      "$/scenes/Bad.json: object \"Goal\\nNet\": no prefab \"Goal\\nNet\" (no file $/prefabs/Goal?Net.json)"},
     {"PrefabCycle",
      {{"scenes/Bad.json", R"({"objects": [{"prefab": "A"}]})"},
@@ -215,7 +244,8 @@ const BadCase BadCases[] = {
      "$/prefabs/Broken.json: object \"Broken\", component \"Recorder\", field \"count\": expected a whole number, "
      "found \"many\""},
     {"UnknownPrefabEntryKey",
-     {{"scenes/Bad.json", R"({"objects": [{"prefab": "Empty", "children": []}]})"}, {"prefabs/Empty.json", R"({"name": "Empty"})"}},
+     {{"scenes/Bad.json", R"({"objects": [{"prefab": "Empty", "children": []}]})"},
+      {"prefabs/Empty.json", R"({"name": "Empty"})"}},
      "$/scenes/Bad.json: object \"Empty\": unknown key \"children\" (expected one of \"prefab\", \"name\", \"tag\", "
      "\"active\", \"position\", \"rotation\", \"scale\")"},
 };
@@ -263,7 +293,8 @@ TEST_F(SceneTest, SceneNameTooLongForAFileIsRefusedWithOneMessage) {
 // --- loads during a frame ------------------------------------------------------------------
 
 TEST_F(SceneTest, LoadRequestedInAFrameHappensAtItsEnd) {
-    WriteScene("First", R"({"objects": [{"name": "Old", "components": [{"type": "Recorder", "loadOnFrame": "Second"}]}]})");
+    WriteScene("First",
+               R"({"objects": [{"name": "Old", "components": [{"type": "Recorder", "loadOnFrame": "Second"}]}]})");
     WriteScene("Second", R"({"objects": [{"name": "New", "components": [{"type": "Recorder"}]}]})");
     ASSERT_TRUE(engine.GetScenes().LoadNow("First", GetWorld()));
     GameObject& keeper = GetWorld().CreateObject("Keeper");
@@ -274,16 +305,17 @@ TEST_F(SceneTest, LoadRequestedInAFrameHappensAtItsEnd) {
     engine.StepFrames(1);
     // Old asked during its frame hook; the late hooks of that frame still ran, then the old scene
     // went (the persistent object stayed) and the new one arrived, its first frame still ahead.
-    EXPECT_EQ(Events(), (std::vector<std::string>{"first Old", "first Keeper", "frame Old", "frame Keeper", "late Old",
-                                                  "late Keeper", "disabled Old", "destroyed Old", "created New",
-                                                  "enabled New"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"first Old", "first Keeper", "frame Old", "frame Keeper", "late Old",
+                                        "late Keeper", "disabled Old", "destroyed Old", "created New", "enabled New"}));
     EXPECT_EQ(engine.GetScenes().ActiveSceneName(), "Second");
     EXPECT_EQ(Names(GetWorld()), (std::vector<std::string>{"Keeper", "New"}));
     EXPECT_TRUE(keeper.IsAlive());
 
     Events().clear();
     engine.StepFrames(1);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"first New", "frame Keeper", "frame New", "late Keeper", "late New"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"first New", "frame Keeper", "frame New", "late Keeper", "late New"}));
 }
 
 TEST_F(SceneTest, LastRequestOfAFrameWins) {
@@ -298,7 +330,8 @@ TEST_F(SceneTest, LastRequestOfAFrameWins) {
 }
 
 TEST_F(SceneTest, BadSceneRequestedInAFrameStopsTheRunAndKeepsTheScene) {
-    WriteScene("First", R"({"objects": [{"name": "Old", "components": [{"type": "Recorder", "loadOnFrame": "Bad"}]}]})");
+    WriteScene("First",
+               R"({"objects": [{"name": "Old", "components": [{"type": "Recorder", "loadOnFrame": "Bad"}]}]})");
     WriteScene("Bad", R"({"objects": [{"name": "New", "components": [{"type": "Recorder", "count": true}]}]})");
     ASSERT_TRUE(engine.GetScenes().LoadNow("First", GetWorld()));
     Log::ClearCaptured();

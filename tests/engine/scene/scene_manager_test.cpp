@@ -51,11 +51,12 @@ TEST_F(CoreScene, ALoadRequestedDuringAFrameTakesEffectAtItsEndAndTheLastRequest
     EXPECT_EQ(world.Find("keeper"), &keeper.Owner());
     // Phase 10 comes after the interface pass: the old scene goes (destroy hooks), then the new
     // one is created; its first frame comes in the next frame, before its first frame step.
-    EXPECT_EQ(Without(Frame(1), "physicsStep"), (Lines{"Menu:frame", "keeper:frame", "Menu:lateFrame", "keeper:lateFrame", "Menu:interface",
-                               "keeper:interface", "Menu:disabled", "Menu:destroyed", "Pitch:created",
-                               "Pitch:enabled"}));
-    EXPECT_EQ(Without(Frame(2), "physicsStep"), (Lines{"Pitch:firstFrame", "keeper:frame", "Pitch:frame", "keeper:lateFrame",
-                               "Pitch:lateFrame", "keeper:interface", "Pitch:interface"}));
+    EXPECT_EQ(Without(Frame(1), "physicsStep"),
+              (Lines{"Menu:frame", "keeper:frame", "Menu:lateFrame", "keeper:lateFrame", "Menu:interface",
+                     "keeper:interface", "Menu:disabled", "Menu:destroyed", "Pitch:created", "Pitch:enabled"}));
+    EXPECT_EQ(Without(Frame(2), "physicsStep"),
+              (Lines{"Pitch:firstFrame", "keeper:frame", "Pitch:frame", "keeper:lateFrame", "Pitch:lateFrame",
+                     "keeper:interface", "Pitch:interface"}));
 }
 
 TEST_F(CoreScene, PersistentObjectsKeepTheirChildrenAndAChildMadePersistentBecomesARoot) {

@@ -35,10 +35,11 @@ struct Network {
 
     std::shared_ptr<eng::InterstitialAd> LoadInterstitial(std::optional<eng::AdError>* error = nullptr) {
         std::shared_ptr<eng::InterstitialAd> got;
-        eng::InterstitialAd::Load("unit", {}, [&](std::shared_ptr<eng::InterstitialAd> ad, std::optional<eng::AdError> e) {
-            got = ad;
-            if (error) *error = e;
-        });
+        eng::InterstitialAd::Load("unit", {},
+                                  [&](std::shared_ptr<eng::InterstitialAd> ad, std::optional<eng::AdError> e) {
+                                      got = ad;
+                                      if (error) *error = e;
+                                  });
         h.StepSeconds(1.1);
         return got;
     }
@@ -50,10 +51,11 @@ TEST(AdNetworkEvents, ALoadAnswersAfterItsLatencyThroughTheMainThreadExecutor) {
     Network n(eng::AdProfile{.loadLatency = 2});
     bool answered = false;
     std::thread::id answeredOn;
-    eng::InterstitialAd::Load("unit", {}, [&](std::shared_ptr<eng::InterstitialAd> ad, std::optional<eng::AdError> error) {
-        answered = ad && !error;
-        answeredOn = std::this_thread::get_id();
-    });
+    eng::InterstitialAd::Load("unit", {},
+                              [&](std::shared_ptr<eng::InterstitialAd> ad, std::optional<eng::AdError> error) {
+                                  answered = ad && !error;
+                                  answeredOn = std::this_thread::get_id();
+                              });
     n.h.StepSeconds(1.9);
     EXPECT_FALSE(answered);
     n.h.StepSeconds(0.2);
@@ -148,7 +150,8 @@ TEST(AdNetworkShows, EventsComeInOrderAndTheGameStandsStillUntilTheAdCloses) {
     std::vector<std::string> events;
     ad->FullScreenContentOpened.Subscribe([&] { events.push_back("opened"); });
     ad->ImpressionRecorded.Subscribe([&] { events.push_back("impression"); });
-    ad->Paid.Subscribe([&](eng::AdPayment p) { events.push_back("paid " + std::to_string(p.value) + " " + p.currencyCode); });
+    ad->Paid.Subscribe(
+        [&](eng::AdPayment p) { events.push_back("paid " + std::to_string(p.value) + " " + p.currencyCode); });
     ad->Clicked.Subscribe([&] { events.push_back("clicked"); });
     ad->FullScreenContentClosed.Subscribe([&] { events.push_back("closed"); });
     const float gameTime = eng::Time::Now();
@@ -231,7 +234,8 @@ TEST(AdNetworkShows, ThePlayersCloseButtonIsOnTheScreenAndClosesTheAd) {
     EXPECT_TRUE(marked) << "the screen says what it is";
     eng::GameObject* close = n.h.World().Find("Close");
     ASSERT_NE(close, nullptr);
-    const eng::Rect r = close->GetComponent<eng::UIButton>()->ScreenRect(n.h.Engine().ScreenWidth(), n.h.Engine().ScreenHeight());
+    const eng::Rect r =
+        close->GetComponent<eng::UIButton>()->ScreenRect(n.h.Engine().ScreenWidth(), n.h.Engine().ScreenHeight());
     // Touches count from the bottom-left.
     const eng::Vec2 at{r.x + r.width / 2, static_cast<float>(n.h.Engine().ScreenHeight()) - (r.y + r.height / 2)};
     n.h.TouchDown(0, at);
@@ -320,7 +324,8 @@ TEST(AdNetworkBanners, BannersAreScaledToTheScreenAndVisibleOnlyWithAnAdAndNotHi
 
 TEST(AdNetworkBanners, TheNetworkKeepsAViewWhoseHandleTheGameDropped) {
     Network n;
-    eng::BannerView::Create("unit", eng::AdSize::Banner(), eng::AdPosition::Bottom)->LoadAd(eng::AdRequest{}.AddExtra("collapsible", "bottom"));
+    eng::BannerView::Create("unit", eng::AdSize::Banner(), eng::AdPosition::Bottom)
+        ->LoadAd(eng::AdRequest{}.AddExtra("collapsible", "bottom"));
     n.h.StepSeconds(1.1);
     ASSERT_EQ(eng::AdSimulation::Banners().size(), 1u);
     EXPECT_TRUE(eng::AdSimulation::Banners()[0].expanded);

@@ -79,7 +79,8 @@ TEST(Consent, TheDebugGeographyDecidesOnlyOnATestDevice) {
     using P = eng::PrivacyOptionsRequirement;
     const Case cases[] = {
         {"debug inside, test device", Request(G::EuropeanEconomicArea), false, S::Required, P::Required},
-        {"debug inside, another device", Request(G::EuropeanEconomicArea, false), false, S::NotRequired, P::NotRequired},
+        {"debug inside, another device", Request(G::EuropeanEconomicArea, false), false, S::NotRequired,
+         P::NotRequired},
         {"debug outside, region inside", Request(G::OutsideEuropeanEconomicArea), true, S::NotRequired, P::NotRequired},
         {"no debug, region inside", Request(G::Disabled), true, S::Required, P::Required},
         {"under age", Request(G::EuropeanEconomicArea, true, true), false, S::NotRequired, P::NotRequired},

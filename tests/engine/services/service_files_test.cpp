@@ -74,7 +74,8 @@ eng::Notification Reminder(int id) {
 constexpr int kRemindersAtStart = 5;
 void ScheduleAsAtStart() {
     eng::NotificationService::CancelAll();
-    for (int i = 0; i < kRemindersAtStart; ++i) eng::NotificationService::Schedule(Reminder(i), std::chrono::hours(i + 1));
+    for (int i = 0; i < kRemindersAtStart; ++i)
+        eng::NotificationService::Schedule(Reminder(i), std::chrono::hours(i + 1));
 }
 
 struct Fingerprint {
@@ -127,15 +128,18 @@ TEST(ServiceFiles, APathThatIsNotARegularFileIsLeftAsItIsAndTheServiceKeepsItsSt
         eng::AdConsent::Reset();
 
         ScheduleAsAtStart();
-        EXPECT_EQ(eng::NotificationService::Pending().size(), static_cast<size_t>(kRemindersAtStart)) << "kept in memory";
+        EXPECT_EQ(eng::NotificationService::Pending().size(), static_cast<size_t>(kRemindersAtStart))
+            << "kept in memory";
         eng::NotificationService::CancelAll();
         EXPECT_TRUE(eng::NotificationService::Pending().empty());
 
         // One line for each file, however often it was used.
         ASSERT_EQ(run.Errors().size(), 2u) << run.Errors().front();
-        for (const auto& [line, file] : {std::pair{run.Errors()[0], consentFile}, std::pair{run.Errors()[1], remindersFile}}) {
+        for (const auto& [line, file] :
+             {std::pair{run.Errors()[0], consentFile}, std::pair{run.Errors()[1], remindersFile}}) {
             EXPECT_NE(line.find(file.string()), std::string::npos) << line;
-            EXPECT_NE(line.find(std::string("is ") + obstacle.what + ", not a regular file"), std::string::npos) << line;
+            EXPECT_NE(line.find(std::string("is ") + obstacle.what + ", not a regular file"), std::string::npos)
+                << line;
         }
         EXPECT_EQ(Take(consentFile), consentBefore) << "neither replaced nor removed";
         EXPECT_EQ(Take(remindersFile), remindersBefore);
@@ -179,13 +183,11 @@ TEST(ServiceFiles, ARunsFirstUseOfAFileSweepsTheTemporariesKilledWritesLeft) {
         bool swept;
     };
     const std::vector<Leftover> leftovers = {
-        {"consent.json.tmp-4242", true},        // named after the writer's process, as older writers did
-        {"consent.json.tmp-Ab12Cd", true},      // mkstemp's six letters and digits
-        {"notifications.json.tmp-917", true},
-        {"notifications.json.tmp-x9Y8z7", true},
+        {"consent.json.tmp-4242", true},    // named after the writer's process, as older writers did
+        {"consent.json.tmp-Ab12Cd", true},  // mkstemp's six letters and digits
+        {"notifications.json.tmp-917", true},    {"notifications.json.tmp-x9Y8z7", true},
         {"notifications.json.tmp-notes", false},  // not a name a write of ours gives
-        {"notifications.json.tmp-", false},
-        {"prefs.json.tmp-Ab12Cd7", false},
+        {"notifications.json.tmp-", false},      {"prefs.json.tmp-Ab12Cd7", false},
         {"other.json.tmp-Ab12Cd", false},
     };
     for (const Leftover& l : leftovers) std::ofstream(dir / l.name) << "{ half";

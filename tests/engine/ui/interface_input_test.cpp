@@ -63,7 +63,8 @@ protected:
         Lines out;
         for (const auto& l : lines) {
             bool hook = l == "--";
-            for (const char* h : {"created", "enabled", "firstFrame", "frame", "lateFrame", "interface", "physicsStep"}) hook |= IsHook(l, h);
+            for (const char* h : {"created", "enabled", "firstFrame", "frame", "lateFrame", "interface", "physicsStep"})
+                hook |= IsHook(l, h);
             if (!hook) out.push_back(l);
         }
         return out;
@@ -76,7 +77,9 @@ struct AwayCase {
     bool byKey;
 };
 void PrintTo(const AwayCase& c, std::ostream* os) {
-    *os << (c.away == Away::Hidden ? "hidden" : c.away == Away::Destroyed ? "destroyed" : "not interactable")
+    *os << (c.away == Away::Hidden      ? "hidden"
+            : c.away == Away::Destroyed ? "destroyed"
+                                        : "not interactable")
         << (c.byKey ? " under a key" : " under a finger");
 }
 
@@ -212,7 +215,8 @@ TEST_F(InterfaceInput, WhenAModalOpensTheGameLetsGoOfWhatItHolds) {
         if (Input::GetKeyDown("left shift")) s += "down ";
         if (Input::GetKeyUp("left shift")) s += "up ";
         for (int i = 0; i < Input::TouchCount(); ++i)
-            s += "finger" + std::to_string(Input::GetTouch(i).fingerId) + (Input::GetTouch(i).phase == TouchPhase::Cancelled ? "-cancelled " : " ");
+            s += "finger" + std::to_string(Input::GetTouch(i).fingerId) +
+                 (Input::GetTouch(i).phase == TouchPhase::Cancelled ? "-cancelled " : " ");
         seen.push_back(s);
     };
     input.KeyEvent("left shift", true);

@@ -53,12 +53,12 @@ TEST_P(CoreInterfaceHits, ATouchPressesTheButtonUnderItAndItsReleaseLetsGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, CoreInterfaceHits,
-                         ::testing::Values(HitCase{{150, 570}, true},    // rect (150, 150)
-                                           HitCase{{150, 150}, false},   // rect (150, 570): mirrored
-                                           HitCase{{100, 620}, true},    // the top-left corner
-                                           HitCase{{299, 521}, true},    // just inside the bottom-right
-                                           HitCase{{300, 570}, false},   // right edge is outside
-                                           HitCase{{150, 520}, false},   // bottom edge is outside
+                         ::testing::Values(HitCase{{150, 570}, true},   // rect (150, 150)
+                                           HitCase{{150, 150}, false},  // rect (150, 570): mirrored
+                                           HitCase{{100, 620}, true},   // the top-left corner
+                                           HitCase{{299, 521}, true},   // just inside the bottom-right
+                                           HitCase{{300, 570}, false},  // right edge is outside
+                                           HitCase{{150, 520}, false},  // bottom edge is outside
                                            HitCase{{99, 570}, false}),
                          ::test::PrintedCaseName{});
 

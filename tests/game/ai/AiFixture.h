@@ -62,8 +62,7 @@ struct Pitch {
     std::vector<eng::GameObject*> computer;
     std::vector<eng::GameObject*> users;
 
-    explicit Pitch(const PitchSetup& setup, const std::string& sceneName = "AiPitch")
-        : h(Options(setup)) {
+    explicit Pitch(const PitchSetup& setup, const std::string& sceneName = "AiPitch") : h(Options(setup)) {
         GameManager::SharedObject().IsGameReady = true;
         Load(setup, sceneName);
     }

@@ -51,7 +51,8 @@ TEST_P(DefenderZone, FollowsTheBallOnlyInItsOwnEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, DefenderZone, ::testing::Values(ZoneCase{28, false}, ZoneCase{28.1f, true}), test::PrintedCaseName{});
+INSTANTIATE_TEST_SUITE_P(Edges, DefenderZone, ::testing::Values(ZoneCase{28, false}, ZoneCase{28.1f, true}),
+                         test::PrintedCaseName{});
 
 // A ball held by a user player is chased from closer than 50, in either phase: hold (5 units on
 // the defender's own side of it) or press (at it). From 50 on the defender stays put.
@@ -199,8 +200,8 @@ TEST_P(DefenderPass, ToDefendersAndMidfieldersAlike) {
     // The ball starts out of tackling reach: a tackle on a loose ball would set the 5 s hold.
     setup.ball = {40, 0, 3};
     setup.users = {{41.5f, 0, 0}};
-    setup.computer = {{Role::Defender, {40, 0, 0}}, {Role::Defender, c.defender, false},
-                      {Role::Midfielder, c.midfielder, false}};
+    setup.computer = {
+        {Role::Defender, {40, 0, 0}}, {Role::Defender, c.defender, false}, {Role::Midfielder, c.midfielder, false}};
     setup.goal = {40, 0, 100};
     Pitch p(setup);
     p.h.Step();

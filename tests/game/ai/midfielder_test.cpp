@@ -36,10 +36,8 @@ TEST_P(MidfielderChaseZone, FollowsTheBallAcrossTheMiddleOnly) {
     Pitch p(setup);
     p.h.Step();
     const AI_MidfielderScript& m = p.Midfielder(0);
-    if (c.chased)
-        aitest::ExpectNearXZ(m.targetPosition, c.ballX, 5, "chasing the ball");
-    else
-        aitest::ExpectNearXZ(m.targetPosition, home.x, home.z, "going home");
+    if (c.chased) aitest::ExpectNearXZ(m.targetPosition, c.ballX, 5, "chasing the ball");
+    else aitest::ExpectNearXZ(m.targetPosition, home.x, home.z, "going home");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, MidfielderChaseZone,
@@ -104,8 +102,7 @@ TEST_P(ShootingLine, MidfieldersShootFromFartherOut) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ShootingLine,
                          ::testing::Values(ShotCase{Role::Midfielder, -33, true},
-                                           ShotCase{Role::Midfielder, -32, false},
-                                           ShotCase{Role::Striker, -33, false}),
+                                           ShotCase{Role::Midfielder, -32, false}, ShotCase{Role::Striker, -33, false}),
                          test::PrintedCaseName{});
 
 // The shot rises 20 degrees.

@@ -90,8 +90,8 @@ TEST_P(StrikerSupport, TargetFollowsTheSlotAndTheTouchlineRule) {
     for (int i = 1; i < c.slot; ++i) setup.computer.push_back({Role::Striker, {-50, 0, 60.0f + static_cast<float>(i)}});
     setup.computer.push_back({Role::Striker, home, true, "Forward"});
     // The ball carrier faces +z, so the carried ball sits exactly on the ball spot.
-    setup.computer.push_back({Role::Striker, {c.ballX, 0, c.ballZ - (c.teamHolds ? 0.5f : 1.0f)}, true,
-                              c.teamHolds ? "Forward" : "Other"});
+    setup.computer.push_back(
+        {Role::Striker, {c.ballX, 0, c.ballZ - (c.teamHolds ? 0.5f : 1.0f)}, true, c.teamHolds ? "Forward" : "Other"});
     Pitch p(setup);
     p.h.Step();
     if (c.teamHolds) p.GiveBall(p.computer.back());
@@ -99,27 +99,24 @@ TEST_P(StrikerSupport, TargetFollowsTheSlotAndTheTouchlineRule) {
 
     const AI_Striker& s = p.Striker(static_cast<size_t>(c.slot - 1));
     ASSERT_NE(s.ControllablePlayer(), p.computer[static_cast<size_t>(c.slot - 1)]);
-    if (std::isnan(c.x))
-        aitest::ExpectNearXZ(s.targetPosition, home.x, home.z, c.what);
-    else
-        aitest::ExpectNearXZ(s.targetPosition, c.x, c.z, c.what);
+    if (std::isnan(c.x)) aitest::ExpectNearXZ(s.targetPosition, home.x, home.z, c.what);
+    else aitest::ExpectNearXZ(s.targetPosition, c.x, c.z, c.what);
     EXPECT_EQ(s.targetPosition.y, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Spots, StrikerSupport,
-    ::testing::Values(
-        SupportCase{0, 0, 1, false, 5, 15, "slot 1 drops behind a loose ball"},
-        SupportCase{0, 0, 1, true, -5, 15, "slot 1 runs ahead while the team has it"},
-        SupportCase{0, 0, 3, false, -5, -15, "slot 3 does the opposite"},
-        SupportCase{0, 0, 4, true, 5, 15, "slot 4 drops behind while the team has it"},
-        SupportCase{10, 21.9f, 1, false, 15, 36.9f, "36.9 is still inside"},
-        SupportCase{10, 22, 1, false, 15, 22, "37 exactly takes the ball's z"},
-        SupportCase{0, -22, 2, false, 5, -22, "-37 exactly takes the ball's z"},
-        SupportCase{3, 4, 5, false, 3, 4, "the fifth striker has no slot and follows the ball's line"},
-        SupportCase{29.9f, 0, 1, false, 34.9f, 15, "just inside the zone"},
-        SupportCase{30, 0, 1, false, NAN, NAN, "x = 30 is outside the zone"},
-        SupportCase{-30, 0, 1, false, NAN, NAN, "x = -30 is outside the zone"}),
+    ::testing::Values(SupportCase{0, 0, 1, false, 5, 15, "slot 1 drops behind a loose ball"},
+                      SupportCase{0, 0, 1, true, -5, 15, "slot 1 runs ahead while the team has it"},
+                      SupportCase{0, 0, 3, false, -5, -15, "slot 3 does the opposite"},
+                      SupportCase{0, 0, 4, true, 5, 15, "slot 4 drops behind while the team has it"},
+                      SupportCase{10, 21.9f, 1, false, 15, 36.9f, "36.9 is still inside"},
+                      SupportCase{10, 22, 1, false, 15, 22, "37 exactly takes the ball's z"},
+                      SupportCase{0, -22, 2, false, 5, -22, "-37 exactly takes the ball's z"},
+                      SupportCase{3, 4, 5, false, 3, 4, "the fifth striker has no slot and follows the ball's line"},
+                      SupportCase{29.9f, 0, 1, false, 34.9f, 15, "just inside the zone"},
+                      SupportCase{30, 0, 1, false, NAN, NAN, "x = 30 is outside the zone"},
+                      SupportCase{-30, 0, 1, false, NAN, NAN, "x = -30 is outside the zone"}),
     test::PrintedCaseName{});
 
 // While play is stopped only the controllable striker walks (to its home, which the kick-off
@@ -187,10 +184,8 @@ TEST_P(StrikerChaseZone, LooseBallInsideIsChasedOutsideMeansHome) {
     Pitch p(setup);
     p.h.Step();
     const AI_Striker& s = p.Striker(0);
-    if (c.chased)
-        aitest::ExpectNearXZ(s.targetPosition, c.ballX, 5, "chasing the ball");
-    else
-        aitest::ExpectNearXZ(s.targetPosition, home.x, home.z, "going home");
+    if (c.chased) aitest::ExpectNearXZ(s.targetPosition, c.ballX, 5, "chasing the ball");
+    else aitest::ExpectNearXZ(s.targetPosition, home.x, home.z, "going home");
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, StrikerChaseZone,

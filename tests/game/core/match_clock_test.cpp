@@ -206,9 +206,9 @@ TEST_P(CupBookkeeping, FullTimeRecordsTheResultAndMovesTheCup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CupBookkeeping,
-    ::testing::Values(CupCase{1, 0, 2, 2, "", 0, false},  // group matches move on whatever the score
-                      CupCase{3, 1, 1, 4, "", 0, false},  //
-                      CupCase{4, 2, 1, 5, "", 0, false},  // a knock-out win moves on
+    ::testing::Values(CupCase{1, 0, 2, 2, "", 0, false},                   // group matches move on whatever the score
+                      CupCase{3, 1, 1, 4, "", 0, false},                   //
+                      CupCase{4, 2, 1, 5, "", 0, false},                   // a knock-out win moves on
                       CupCase{5, 1, 1, 0, keys::CupLostMessage, 1, true},  // a knock-out draw ends it
                       CupCase{7, 0, 3, 0, keys::CupLostMessage, 1, true},
                       CupCase{7, 3, 0, 8, keys::CupWonMessage, 0, true}),  // winning the seventh wins the cup
@@ -222,7 +222,8 @@ TEST(MatchClock, AnUnknownOpponentCountsAsTheFirstCupMatch) {
     m.IsFirstHalf = false;
     m.CurrentMatch = 31;
     test::Harness h;
-    h.BuildScene("CupHalf", [&](eng::World& w) { w.CreateObject("Main Camera").AddComponent<InitGame>().MatchTime = 0; });
+    h.BuildScene("CupHalf",
+                 [&](eng::World& w) { w.CreateObject("Main Camera").AddComponent<InitGame>().MatchTime = 0; });
     m.playerTeamGoals = 1;
     m.IsGameReady = true;
     ASSERT_TRUE(h.StepUntil([&] { return InitGame::halfComplete; }, 2));

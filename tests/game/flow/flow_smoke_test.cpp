@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/menus/GameSelectionHandler.h"
 #include "FlowFixture.h"
+#include "game/flow/menus/GameSelectionHandler.h"
 
 using namespace game;
 
@@ -51,10 +51,10 @@ TEST_P(FlowSmoke, FromLaunchIntoTheMatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FlowSmoke,
-    ::testing::Values(Walk{"QuickMatch", "QuickMatch", {{"Next", "KickOffScene"}}},
-                      Walk{"SingleMatch", "SingleMatch", {{"Next", "2ndTeamSelection"}, {"Next", "KickOffScene"}}},
-                      Walk{"Cup", "InternationalCup",
-                           {{"Next", "GroupsScene"}, {"Next", "MatchesScene"}, {"Play", "KickOffScene"}}}),
+    ::testing::Values(
+        Walk{"QuickMatch", "QuickMatch", {{"Next", "KickOffScene"}}},
+        Walk{"SingleMatch", "SingleMatch", {{"Next", "2ndTeamSelection"}, {"Next", "KickOffScene"}}},
+        Walk{"Cup", "InternationalCup", {{"Next", "GroupsScene"}, {"Next", "MatchesScene"}, {"Play", "KickOffScene"}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FlowSmokeBack, TheBackKeyWalksEveryScreenHome) {

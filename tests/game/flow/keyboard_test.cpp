@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "FlowFixture.h"
 #include "engine/ui/Interface.h"
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/flow/selection/TeamSelectionController2.h"
-#include "FlowFixture.h"
 
 using namespace game;
 

@@ -98,12 +98,8 @@ TEST(MainMenuButton, LeavesACupMatchByTheCupsProgress) {
         const char* expected;
         int pendingAfter;
     } cases[] = {
-        {false, 3, "MatchesScene", 1},
-        {false, 6, "MatchesScene", 1},
-        {false, 7, "MainMenu", 1},
-        {false, 8, "FinalCeleberation", 0},
-        {true, 8, "MainMenu", 1},
-        {true, 2, "MainMenu", 1},
+        {false, 3, "MatchesScene", 1},      {false, 6, "MatchesScene", 1}, {false, 7, "MainMenu", 1},
+        {false, 8, "FinalCeleberation", 0}, {true, 8, "MainMenu", 1},      {true, 2, "MainMenu", 1},
     };
     for (const auto& c : cases) {
         ButtonScene s("MatchScene", Buttons::MainMenu);

@@ -108,53 +108,79 @@ const ScreenCase Screens[] = {
     {"Settings", "MainMenu", [](Flow& f) { f.Tap("Settings"); }, "SettingsPage", true, {Standard, Medium}},
     {"QuitDialog", "MainMenu", [](Flow& f) { f.BackKey(); }, "QuitDialog", true, {Standard}},
     // The back key still works with the settings page open.
-    {"QuitOverSettings", "MainMenu", [](Flow& f) { f.Tap("Settings"); f.BackKey(); }, "QuitDialog", true, {Standard, Medium}},
+    {"QuitOverSettings",
+     "MainMenu",
+     [](Flow& f) {
+         f.Tap("Settings");
+         f.BackKey();
+     },
+     "QuitDialog",
+     true,
+     {Standard, Medium}},
     {"ModesLocked", "GameSelectionScene", Nothing, "", false, {Standard}},
-    {"ModesUnlocked", "GameSelectionScene",
+    {"ModesUnlocked",
+     "GameSelectionScene",
      [](Flow& f) {
          GameSelectionHandler::isTournamentUnlocked = true;
          f.Start("GameSelectionScene");
      },
-     "", false, {Standard}},
+     "",
+     false,
+     {Standard}},
     {"Team", "1stTeamSelection", Nothing, "", false, {Standard}},
     {"Opponent", "2ndTeamSelection", Nothing, "", false, {Standard}},
     {"Groups", "GroupsScene", Nothing, "", false, {Standard}},
     {"NewCup", "MatchesScene", Nothing, "", false, {Standard}},
-    {"CupInProgress", "MatchesScene",
+    {"CupInProgress",
+     "MatchesScene",
      [](Flow& f) {
          CupInProgress(f);
          f.Start("MatchesScene");
      },
-     "", false, {Standard}},
+     "",
+     false,
+     {Standard}},
     {"KickOff", "KickOffScene", Nothing, "", false, {Standard}},
-    {"Loading", "KickOffScene",
+    {"Loading",
+     "KickOffScene",
      [](Flow& f) {
          f.Tap("KickOffButton");
          f.h.StepSeconds(0.2);
      },
-     "Loading", true, {Standard, Medium}},
+     "Loading",
+     true,
+     {Standard, Medium}},
     {"Match", "MatchScene", InPlay, "", false, {Standard}},
-    {"Paused", "MatchScene",
+    {"Paused",
+     "MatchScene",
      [](Flow& f) {
          InPlay(f);
          f.Tap("Hud/PauseButton");
      },
-     "Hud/PausePanel", true, {Standard}},
+     "Hud/PausePanel",
+     true,
+     {Standard}},
     // The end-of-half dialogs leave the score bar in sight.
     {"HalfTime", "MatchScene", EndFirstHalf, "Canvas/HalfTimeDialog", false, {Standard, Medium}},
     {"FullTime", "MatchScene", EndMatch, "Canvas/MatchEndDialog", false, {Standard, Medium}},
-    {"CupWon", "FinalCeleberation",
+    {"CupWon",
+     "FinalCeleberation",
      [](Flow& f) {
          f.h.Prefs().SetString(keys::Message, keys::CupWonMessage);
          f.Start("FinalCeleberation");
      },
-     "", false, {Standard}},
-    {"CupLost", "FinalCeleberation",
+     "",
+     false,
+     {Standard}},
+    {"CupLost",
+     "FinalCeleberation",
      [](Flow& f) {
          f.h.Prefs().SetString(keys::Message, keys::CupLostMessage);
          f.Start("FinalCeleberation");
      },
-     "", false, {Standard}},
+     "",
+     false,
+     {Standard}},
 };
 
 const Size Sizes[] = {{1280, 720}, {960, 720}, {2400, 1080}, {640, 360}, {1600, 720}};
@@ -212,7 +238,8 @@ std::vector<Seen> SeenElements(Flow& f, const eng::GameObject* root) {
         }
     }
     if (root) return out;
-    for (const eng::GuiDraw& d : f.h.Engine().GetInterface().Draws()) out.push_back({"radar drawing " + d.texture, d.rect, nullptr, true});
+    for (const eng::GuiDraw& d : f.h.Engine().GetInterface().Draws())
+        out.push_back({"radar drawing " + d.texture, d.rect, nullptr, true});
     for (const eng::VirtualJoystick* j : f.h.World().FindAllComponents<eng::VirtualJoystick>()) {
         if (!j->IsActiveAndEnabled() || !j->OnScreen(w, h)) continue;
         const eng::Vec2 c = j->Centre(w, h);
@@ -229,7 +256,8 @@ bool Overlap(const eng::Rect& a, const eng::Rect& b) {
 bool Inside(const eng::Rect& inner, const eng::Rect& outer) {
     // Half a pixel for the rounding of a fraction of the screen.
     constexpr float slack = 0.5f;
-    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
            inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
@@ -264,13 +292,14 @@ TEST_P(ScreenLayout, NoBannerCoversWhatThePlayerReadsOrPresses) {
         EXPECT_TRUE(Inside(s.rect, screen)) << s.what << " at " << Describe(s.rect) << " leaves the screen";
         for (const Slot& b : c.screen.banners) {
             const eng::Rect banner = eng::AdSimulation::BannerRect(b.size, b.position, c.size.w, c.size.h);
-            EXPECT_FALSE(Overlap(s.rect, banner)) << "the " << b.name << " at " << Describe(banner) << " covers " << s.what << " at "
-                                                  << Describe(s.rect);
+            EXPECT_FALSE(Overlap(s.rect, banner))
+                << "the " << b.name << " at " << Describe(banner) << " covers " << s.what << " at " << Describe(s.rect);
         }
         // A dialog that leaves the screen in sight must leave it readable.
         const auto* panel = dialog && !c.screen.modal ? dialog->GetComponent<eng::UIImage>() : nullptr;
         if (panel && (!s.owner || !Under(*s.owner, dialog))) {
-            EXPECT_FALSE(Overlap(s.rect, panel->ScreenRect(c.size.w, c.size.h))) << c.screen.dialog << " covers " << s.what;
+            EXPECT_FALSE(Overlap(s.rect, panel->ScreenRect(c.size.w, c.size.h)))
+                << c.screen.dialog << " covers " << s.what;
         }
         // The radar is drawn over the overlay, so it must keep clear of it too.
         if (!s.radar) continue;
@@ -304,7 +333,8 @@ TEST_P(DialogLayout, TextsSitOnAnOpaqueBacking) {
                 Inside(e->ScreenRect(w, h), b->ScreenRect(w, h)))
                 backed = true;
         }
-        EXPECT_TRUE(backed) << "\"" << text->text << "\" of " << PathOf(e->Owner()) << " shows the screen behind through it";
+        EXPECT_TRUE(backed) << "\"" << text->text << "\" of " << PathOf(e->Owner())
+                            << " shows the screen behind through it";
     }
 }
 
@@ -317,7 +347,8 @@ std::vector<LayoutCase> Cases(bool dialogsOnly) {
 }
 
 std::string CaseName(const testing::TestParamInfo<LayoutCase>& i) {
-    return std::string(i.param.screen.name) + "_" + std::to_string(i.param.size.w) + "x" + std::to_string(i.param.size.h);
+    return std::string(i.param.screen.name) + "_" + std::to_string(i.param.size.w) + "x" +
+           std::to_string(i.param.size.h);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, testing::ValuesIn(Cases(false)), CaseName);

@@ -48,7 +48,8 @@ struct Walk {
     void Shot(const char* name, bool always = false) {
         if (few && !always) return;
         std::string error;
-        const std::string file = (dir / (std::string(name) + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png")).string();
+        const std::string file =
+            (dir / (std::string(name) + "-" + std::to_string(w) + "x" + std::to_string(h) + ".png")).string();
         // A few frames, so a screen that has just opened has laid itself out.
         if (!eng::RenderScreenshot(f.h.Engine(), w, h, 0.1, file, error)) {
             std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
@@ -63,7 +64,8 @@ struct Walk {
     // after its load, so the network must stay quiet for a while.
     void Settle(double seconds = 1.5) {
         const auto quiet = [] {
-            return !eng::AdSimulation::ShowingFormat() && !eng::AdConsent::FormShowing() && eng::AdSimulation::PendingLoads() == 0;
+            return !eng::AdSimulation::ShowingFormat() && !eng::AdConsent::FormShowing() &&
+                   eng::AdSimulation::PendingLoads() == 0;
         };
         int quietFrames = 0;
         f.h.StepUntil([&] { return (quietFrames = quiet() ? quietFrames + 1 : 0) >= 40; }, 20);

@@ -37,16 +37,20 @@ const ButtonCase Buttons[] = {
     {"Tackle", ButtonIcon::Tackle, TackleButton, "GameGUI/TackleBtn"},
 };
 
-float Distance(const Color& a, const Color& b) { return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)); }
+float Distance(const Color& a, const Color& b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
 bool IsWhite(const Color& c) { return c.a > 0.9f && c.r > 0.93f && c.g > 0.93f && c.b > 0.93f; }
 
 // White pixels of the picture in rows top..bottom (fractions of the height), inside the face.
 int WhiteIn(const Image& img, float top, float bottom) {
     int n = 0;
     const float c = static_cast<float>(img.width) / 2, face = 0.4f * static_cast<float>(img.width);
-    for (int y = static_cast<int>(top * static_cast<float>(img.height)); y < static_cast<int>(bottom * static_cast<float>(img.height)); ++y)
+    for (int y = static_cast<int>(top * static_cast<float>(img.height));
+         y < static_cast<int>(bottom * static_cast<float>(img.height)); ++y)
         for (int x = 0; x < img.width; ++x)
-            if (std::hypot(static_cast<float>(x) - c, static_cast<float>(y) - c) < face && IsWhite(img.GetPixel(x, y))) ++n;
+            if (std::hypot(static_cast<float>(x) - c, static_cast<float>(y) - c) < face && IsWhite(img.GetPixel(x, y)))
+                ++n;
     return n;
 }
 
@@ -89,7 +93,9 @@ TEST_P(MatchButton, TheMatchSceneWearsItWhereItsButtonAlwaysWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MatchButton, ::testing::ValuesIn(Buttons),
-                         [](const ::testing::TestParamInfo<ButtonCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<ButtonCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(ButtonArt, EveryButtonShowsAPictureOfItsOwn) {
     MakeHudArt();
@@ -99,7 +105,8 @@ TEST(ButtonArt, EveryButtonShowsAPictureOfItsOwn) {
             const Image& y = *eng::TextureLibrary::Find(Buttons[b].texture);
             int differ = 0;
             for (int j = 0; j < static_cast<int>(IconBottom * static_cast<float>(x.height)); ++j)
-                for (int i = 0; i < x.width; ++i) differ += IsWhite(x.GetPixel(i, j)) != IsWhite(y.GetPixel(i, j)) ? 1 : 0;
+                for (int i = 0; i < x.width; ++i)
+                    differ += IsWhite(x.GetPixel(i, j)) != IsWhite(y.GetPixel(i, j)) ? 1 : 0;
             EXPECT_GT(differ, x.width * x.height / 100) << Buttons[a].name << " and " << Buttons[b].name;
         }
 }

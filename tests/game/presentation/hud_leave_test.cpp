@@ -30,8 +30,12 @@ struct LeaveCase {
 };
 
 const LeaveCase LeaveCases[] = {
-    {false, 1, "MatchesScene", false}, {false, 2, "MatchesScene", false}, {false, 3, "MatchesScene", false},
-    {false, 4, "MatchesScene", false}, {false, 5, "MatchesScene", false}, {false, 6, "MatchesScene", false},
+    {false, 1, "MatchesScene", false},
+    {false, 2, "MatchesScene", false},
+    {false, 3, "MatchesScene", false},
+    {false, 4, "MatchesScene", false},
+    {false, 5, "MatchesScene", false},
+    {false, 6, "MatchesScene", false},
     // The final is next: the cup is left at the main menu and stays pending.
     {false, 7, "MainMenu", false},
     {false, 8, "FinalCeleberation", true},
@@ -78,7 +82,8 @@ TEST_P(FinishButton, LeavesForTheScreenTheCupAndModeCallFor) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinishButton, testing::ValuesIn(LeaveCases),
                          [](const testing::TestParamInfo<LeaveCase>& c) {
-                             return std::string(c.param.isQuickMatch ? "Quick" : "Cup") + "Match" + std::to_string(c.param.matchNumber);
+                             return std::string(c.param.isQuickMatch ? "Quick" : "Cup") + "Match" +
+                                    std::to_string(c.param.matchNumber);
                          });
 
 TEST(PauseMenu, LeavesAFrozenMatchWithTimeRunning) {

@@ -49,7 +49,9 @@ TEST_P(SecondHalfButton, StartsTheSecondHalfThroughTheModesScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, SecondHalfButton,
                          testing::Values(SecondHalfCase{true, "MatchScene"}, SecondHalfCase{false, "KickOffScene"}),
-                         [](const testing::TestParamInfo<SecondHalfCase>& i) { return i.param.isQuickMatch ? "Quick" : "Cup"; });
+                         [](const testing::TestParamInfo<SecondHalfCase>& i) {
+                             return i.param.isQuickMatch ? "Quick" : "Cup";
+                         });
 
 TEST(MatchScreen, OnceAHalfIsOverTheJoystickGoesAndTheDialogWatcherSaysSo) {
     test::MatchScreen s;

@@ -20,8 +20,12 @@ TEST(RadarAlignment, PutsTheMapAgainstItsEdge) {
         A alignment;
         eng::Vec2 corner;
     } cases[] = {
-        {A::None, {0, 0}},           {A::LeftTop, {0, 0}},         {A::RightTop, {1280 - 450 - 75, 0}},
-        {A::LeftBot, {0, 720 - 450}}, {A::RightBot, {830, 270}},   {A::MiddleTop, {640 - 225, 450}},
+        {A::None, {0, 0}},
+        {A::LeftTop, {0, 0}},
+        {A::RightTop, {1280 - 450 - 75, 0}},
+        {A::LeftBot, {0, 720 - 450}},
+        {A::RightBot, {830, 270}},
+        {A::MiddleTop, {640 - 225, 450}},
         {A::MiddleBot, {415, 720 - 337.5f}},
     };
     for (const auto& c : cases) {
@@ -92,9 +96,9 @@ TEST(Radar, MapsThePitchOntoThePictureAndMirrorsItInTheSecondHalf) {
         eng::Vec3 world;
         eng::Vec2 map;
     } firstHalf[] = {
-        {{-55, 0, 37}, {0, 0}},          // the user's goal line, top
-        {{55, 0, -37}, {w, hgt}},        // the computer's goal line, bottom
-        {{0, 5, 0}, {w / 2, hgt / 2}},   // the centre spot; height does not count
+        {{-55, 0, 37}, {0, 0}},         // the user's goal line, top
+        {{55, 0, -37}, {w, hgt}},       // the computer's goal line, bottom
+        {{0, 5, 0}, {w / 2, hgt / 2}},  // the centre spot; height does not count
         {{27.5f, 0, 18.5f}, {w * 0.75f, hgt * 0.25f}},
     };
     for (const auto& c : firstHalf) {

@@ -29,7 +29,9 @@ std::map<std::string, eng::Rect> Overlay(test::Harness& h) {
     const int w = h.Engine().ScreenWidth(), hgt = h.Engine().ScreenHeight();
     for (const eng::UIElement* e : h.Engine().GetInterface().Elements()) {
         if (!e->Visible()) continue;
-        const char* kind = dynamic_cast<const eng::UIText*>(e) ? "text" : dynamic_cast<const eng::UIButton*>(e) ? "button" : "image";
+        const char* kind = dynamic_cast<const eng::UIText*>(e)     ? "text"
+                           : dynamic_cast<const eng::UIButton*>(e) ? "button"
+                                                                   : "image";
         out[PathOf(e->Owner()) + " " + kind] = e->ScreenRect(w, hgt);
     }
     // The icons move with the players; the map's own pictures stand still.
@@ -57,9 +59,7 @@ std::map<std::string, eng::Rect> MatchOverlay(int w, int h, int resizeToW = 0, i
 }
 
 TEST(MatchOverlay, ResizedItMatchesAMatchStartedAtTheNewSize) {
-    const struct {
-        int w, h;
-    } sizes[] = {{640, 360}, {960, 720}, {2400, 1080}};
+    const struct { int w, h; } sizes[] = {{640, 360}, {960, 720}, {2400, 1080}};
     for (const auto& to : sizes) {
         const std::map<std::string, eng::Rect> fresh = MatchOverlay(to.w, to.h);
         const std::map<std::string, eng::Rect> resized = MatchOverlay(1280, 720, to.w, to.h);

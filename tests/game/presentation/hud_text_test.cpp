@@ -31,12 +31,8 @@ TEST(ScoreText, PutsTheUserFirstInTheFirstHalfAndSecondInTheSecond) {
         int user, computer;
         const char* text;
     } cases[] = {
-        {true, true, true, 2, 1, "2 - 1"},
-        {true, true, false, 2, 1, "1 - 2"},
-        {true, true, false, 10, 0, "0 - 10"},
-        {true, false, false, 2, 1, "2"},
-        {false, true, true, 2, 1, "1"},
-        {false, false, true, 2, 1, ""},
+        {true, true, true, 2, 1, "2 - 1"}, {true, true, false, 2, 1, "1 - 2"}, {true, true, false, 10, 0, "0 - 10"},
+        {true, false, false, 2, 1, "2"},   {false, true, true, 2, 1, "1"},     {false, false, true, 2, 1, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScoreFieldController::ScoreText(c.player, c.opposite, c.firstHalf, c.user, c.computer), c.text)
@@ -116,9 +112,10 @@ TEST_P(ScoreBar, FlagsAndNumbersStandOnTheSidesOfTheView) {
 
 // The flags stand at x = -317 and 240, and change sides at half time.
 INSTANTIATE_TEST_SUITE_P(Halves, ScoreBar,
-                         testing::Values(HalfCase{true, "3 - 1", -317, 240},
-                                         HalfCase{false, "1 - 3", 240, -317}),
-                         [](const testing::TestParamInfo<HalfCase>& i) { return i.param.firstHalf ? "FirstHalf" : "SecondHalf"; });
+                         testing::Values(HalfCase{true, "3 - 1", -317, 240}, HalfCase{false, "1 - 3", 240, -317}),
+                         [](const testing::TestParamInfo<HalfCase>& i) {
+                             return i.param.firstHalf ? "FirstHalf" : "SecondHalf";
+                         });
 
 TEST(ScoreBar, AMatchStartedWithoutTheSelectionScreensShowsTheFirstTwoTeams) {
     test::MatchScreen s;

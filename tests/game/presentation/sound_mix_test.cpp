@@ -39,7 +39,8 @@ std::vector<float> AtOutputRate(const AudioClip& clip) {
 }
 
 size_t PeakIndex(const std::vector<float>& s) {
-    return static_cast<size_t>(std::max_element(s.begin(), s.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }) - s.begin());
+    return static_cast<size_t>(
+        std::max_element(s.begin(), s.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }) - s.begin());
 }
 
 class SoundMix : public ::testing::Test {
@@ -79,7 +80,8 @@ TEST_F(SoundMix, EveryClipOfTheBankStartedTogetherThroughTheDeviceStaysUnderFull
     {
         eng::AudioDevice device;
         ASSERT_TRUE(device.Open(true));
-        for (std::string_view name : GameSoundNames) ASSERT_NE(device.Play(*AudioClips::Find(name), 1, false), 0u) << name;
+        for (std::string_view name : GameSoundNames)
+            ASSERT_NE(device.Play(*AudioClips::Find(name), 1, false), 0u) << name;
         // The loudest second: every clip starts inside it.
         for (int i = 0; i < 120; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -24,13 +24,13 @@
 #include "game/core/InitGame.h"
 #include "game/presentation/PauseController.h"
 #include "game/restarts/OCornerKickHandler.h"
+#include "game/restarts/OpponentFoulHandler.h"
 #include "game/restarts/OpponentGolie.h"
 #include "game/restarts/OpponentGolieKick.h"
-#include "game/restarts/OpponentFoulHandler.h"
 #include "game/restarts/PCornerKickHandler.h"
+#include "game/restarts/PlayerFoulHandler.h"
 #include "game/restarts/PlayerGolie.h"
 #include "game/restarts/PlayerGolieKick.h"
-#include "game/restarts/PlayerFoulHandler.h"
 #include "game/restarts/RestartLineup.h"
 #include "game/team/Player.h"
 #include "support/Harness.h"
@@ -85,8 +85,8 @@ struct LinePitch {
             ballScript = &ball->AddComponent<BallScript>();
 
             for (size_t i = 0; i < setup.users.size(); ++i)
-                users.push_back(&MakePlayer<Player, PlayerFoulHandler, PCornerKickHandler>(w, "User" + std::to_string(i), "Player",
-                                                                                            setup.users[i], 90));
+                users.push_back(&MakePlayer<Player, PlayerFoulHandler, PCornerKickHandler>(
+                    w, "User" + std::to_string(i), "Player", setup.users[i], 90));
             for (size_t i = 0; i < setup.midfielders.size(); ++i)
                 midfielders.push_back(&MakePlayer<AI_MidfielderScript, OpponentFoulHandler, OCornerKickHandler>(
                     w, "Opponent", "AIMidfiielder", setup.midfielders[i], 270));
@@ -111,7 +111,8 @@ struct LinePitch {
     }
 
     template <class P, class Throw, class Corner>
-    static eng::GameObject& MakePlayer(eng::World& w, const std::string& name, const char* tag, eng::Vec3 at, float yaw) {
+    static eng::GameObject& MakePlayer(eng::World& w, const std::string& name, const char* tag, eng::Vec3 at,
+                                       float yaw) {
         eng::GameObject& p = w.CreateObject(name);
         p.tag = tag;
         p.transform.SetPosition(at);

@@ -93,17 +93,18 @@ TEST_P(KeeperDive, PicksTheSideAndHeightAndMovesTowardTheBall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shots, KeeperDive,
-    ::testing::Values(DiveCase{"user low to its left", false, {3, 0.3f, 3}, "portero_despeje_lateral_izquierdo_raso", 1},
-                      DiveCase{"user high to its left", false, {3, 1.5f, 3}, "portero_despeje_lateral_izquierdo_alto", 1},
-                      DiveCase{"user low to its right", false, {3, 0.3f, -3}, "portero_despeje_lateral_derecho_raso", -1},
-                      DiveCase{"user high to its right", false, {3, 1.5f, -3}, "portero_despeje_lateral_derecho_alto", -1},
-                      DiveCase{"user straight at it", false, {3, 0.3f, 0.15f}, nullptr, 0},
-                      // Exactly 5 away (3 up, 4 across) already draws a dive.
-                      DiveCase{"user at exactly five", false, {0, 3, 4}, "portero_despeje_lateral_izquierdo_alto", 1},
-                      DiveCase{"user just beyond five", false, {0, 3, 4.01f}, nullptr, 0},
-                      // The computer's keeper faces -x: +z is its right, and it dives that way.
-                      DiveCase{"computer low to its right", true, {-3, 0.3f, 3}, "portero_despeje_lateral_derecho_raso", 1},
-                      DiveCase{"computer high to its left", true, {-3, 1.5f, -3}, "portero_despeje_lateral_izquierdo_alto", -1}),
+    ::testing::Values(
+        DiveCase{"user low to its left", false, {3, 0.3f, 3}, "portero_despeje_lateral_izquierdo_raso", 1},
+        DiveCase{"user high to its left", false, {3, 1.5f, 3}, "portero_despeje_lateral_izquierdo_alto", 1},
+        DiveCase{"user low to its right", false, {3, 0.3f, -3}, "portero_despeje_lateral_derecho_raso", -1},
+        DiveCase{"user high to its right", false, {3, 1.5f, -3}, "portero_despeje_lateral_derecho_alto", -1},
+        DiveCase{"user straight at it", false, {3, 0.3f, 0.15f}, nullptr, 0},
+        // Exactly 5 away (3 up, 4 across) already draws a dive.
+        DiveCase{"user at exactly five", false, {0, 3, 4}, "portero_despeje_lateral_izquierdo_alto", 1},
+        DiveCase{"user just beyond five", false, {0, 3, 4.01f}, nullptr, 0},
+        // The computer's keeper faces -x: +z is its right, and it dives that way.
+        DiveCase{"computer low to its right", true, {-3, 0.3f, 3}, "portero_despeje_lateral_derecho_raso", 1},
+        DiveCase{"computer high to its left", true, {-3, 1.5f, -3}, "portero_despeje_lateral_izquierdo_alto", -1}),
     [](const ::testing::TestParamInfo<DiveCase>& param) {
         std::string n = param.param.name;
         for (char& ch : n)
@@ -170,7 +171,8 @@ TEST(Keeper, RunsOutAndSmothersALooseBallInFront) {
     p.StepPast(2.1);
     p.PlaceBall({-50, 0.16f, 1}, false);
     EXPECT_TRUE(p.h.StepUntil([&] { return p.Holds(p.user); }, 2.0));
-    EXPECT_TRUE(p.user.anim->IsPlaying("portero_parada_frontal_rasa") || p.user.anim->IsPlaying("portero_levanta_balon"));
+    EXPECT_TRUE(p.user.anim->IsPlaying("portero_parada_frontal_rasa") ||
+                p.user.anim->IsPlaying("portero_levanta_balon"));
 }
 
 TEST(Keeper, TheComputersKeeperStandsFrozenDuringTheUsersSetPieces) {

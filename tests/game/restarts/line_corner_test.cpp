@@ -142,7 +142,8 @@ TEST_P(CornerSpots, SupportersStandInTheBox) {
     p.h.Step(3);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_NEAR(eng::Distance(p.users[i + 1]->transform.Position(), c.users[i]), 0, 1e-4) << "user player" << i + 2;
-        EXPECT_NEAR(eng::Distance(p.midfielders[i + 1]->transform.Position(), c.midfielders[i]), 0, 1e-4) << "midfielder" << i + 2;
+        EXPECT_NEAR(eng::Distance(p.midfielders[i + 1]->transform.Position(), c.midfielders[i]), 0, 1e-4)
+            << "midfielder" << i + 2;
         EXPECT_LT(std::fabs(p.users[i + 1]->transform.Position().x), 55.0f);
     }
 }
@@ -150,8 +151,16 @@ TEST_P(CornerSpots, SupportersStandInTheBox) {
 // At the user's own end the spots run +x from the goal line; at the computer's end they are
 // mirrored, so the user's corner finds its players in front of goal rather than behind it.
 INSTANTIATE_TEST_SUITE_P(BothEnds, CornerSpots,
-                         ::testing::Values(SpotCase{"ComputersCorner", false, -55, {{-47, 0, -2}, {-45, 0, 2}, {-50, 0, 0}}, {{-44, 0, -2}, {-42, 0, 2}, {-47, 0, 0}}},
-                                           SpotCase{"UsersCorner", true, 55, {{47, 0, -2}, {45, 0, 2}, {50, 0, 0}}, {{44, 0, -2}, {42, 0, 2}, {47, 0, 0}}}),
+                         ::testing::Values(SpotCase{"ComputersCorner",
+                                                    false,
+                                                    -55,
+                                                    {{-47, 0, -2}, {-45, 0, 2}, {-50, 0, 0}},
+                                                    {{-44, 0, -2}, {-42, 0, 2}, {-47, 0, 0}}},
+                                           SpotCase{"UsersCorner",
+                                                    true,
+                                                    55,
+                                                    {{47, 0, -2}, {45, 0, 2}, {50, 0, 0}},
+                                                    {{44, 0, -2}, {42, 0, 2}, {47, 0, 0}}}),
                          [](const ::testing::TestParamInfo<SpotCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

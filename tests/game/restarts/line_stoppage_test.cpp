@@ -45,10 +45,11 @@ TEST_P(StoppageCheck, EveryStoppageEndsAndTheBallStaysInTheStadium) {
 
     const MatchReport::Figures f = report.Summary();
     const StoppageWatch::Figures& lines = f.lines;
-    std::printf("seed %u: %.0f s, %.0f s open, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), "
-                "longest wait %.1f s\n",
-                seed, f.seconds, f.openPlay, lines.userThrowIns, lines.computerThrowIns, lines.userCorners, lines.computerCorners,
-                lines.longestStoppage, lines.longestStoppageKind.c_str(), lines.longestWait);
+    std::printf(
+        "seed %u: %.0f s, %.0f s open, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), "
+        "longest wait %.1f s\n",
+        seed, f.seconds, f.openPlay, lines.userThrowIns, lines.computerThrowIns, lines.userCorners,
+        lines.computerCorners, lines.longestStoppage, lines.longestStoppageKind.c_str(), lines.longestWait);
     EXPECT_GT(f.openPlay, 60) << "the match hardly ran";
     EXPECT_LE(lines.longestWait, LongestAllowedStoppage)
         << lines.longestWaitKind << " from " << lines.longestWaitAt << " s did not end";
@@ -77,7 +78,8 @@ TEST_P(RestartStorm, EveryRestartEndsAndTheBallStaysInTheStadium) {
     h.Engine().AddBeforeFrame([&] {
         pilot.BeforeFrame();
         const GameManager& m = GameManager::SharedObject();
-        const bool open = m.IsGameReady && !m.OpponentMadeFoul && !m.PlayerMadeFoul && !m.PlayerGotCornerKick && !m.OpponentGotCornerKick;
+        const bool open = m.IsGameReady && !m.OpponentMadeFoul && !m.PlayerMadeFoul && !m.PlayerGotCornerKick &&
+                          !m.OpponentGotCornerKick;
         eng::GameObject* ball = h.World().FindWithTag("TheSoccerBall");
         if (!open || !ball || eng::Time::Now() < nextStrike) return;
         nextStrike = eng::Time::Now() + uniform(3, 7);
@@ -89,8 +91,7 @@ TEST_P(RestartStorm, EveryRestartEndsAndTheBallStaysInTheStadium) {
         eng::Vec3 target;
         if (37.5f - std::fabs(at.z) < 55.0f - std::fabs(at.x))
             target = {std::clamp(at.x + uniform(-15, 15), -54.0f, 54.0f), 0, at.z < 0 ? -41.0f : 41.0f};
-        else
-            target = {at.x < 0 ? -60.0f : 60.0f, 0, std::clamp(at.z + uniform(-15, 15), -36.0f, 36.0f)};
+        else target = {at.x < 0 ? -60.0f : 60.0f, 0, std::clamp(at.z + uniform(-15, 15), -36.0f, 36.0f)};
         const char* touches[] = {"Player", "AIDefender", "AIMidfiielder", "Hand", ""};
         script->SetFree();
         script->lastOwnerTag = touches[static_cast<int>(uniform(0, 5))];
@@ -106,9 +107,10 @@ TEST_P(RestartStorm, EveryRestartEndsAndTheBallStaysInTheStadium) {
     const MatchReport::Figures f = report.Summary();
     const StoppageWatch::Figures& lines = f.lines;
     const int restarts = lines.userThrowIns + lines.computerThrowIns + lines.userCorners + lines.computerCorners;
-    std::printf("seed %u: %d strikes, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), longest wait %.1f s\n",
-                seed, strikes, lines.userThrowIns, lines.computerThrowIns, lines.userCorners, lines.computerCorners, lines.longestStoppage,
-                lines.longestStoppageKind.c_str(), lines.longestWait);
+    std::printf(
+        "seed %u: %d strikes, throw-ins %d/%d, corners %d/%d, longest stoppage %.1f s (%s), longest wait %.1f s\n",
+        seed, strikes, lines.userThrowIns, lines.computerThrowIns, lines.userCorners, lines.computerCorners,
+        lines.longestStoppage, lines.longestStoppageKind.c_str(), lines.longestWait);
     EXPECT_GT(restarts, 5) << "the storm hardly sent the ball out";
     EXPECT_LE(lines.longestWait, LongestAllowedStoppage)
         << lines.longestWaitKind << " from " << lines.longestWaitAt << " s did not end";

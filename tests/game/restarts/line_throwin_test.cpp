@@ -106,8 +106,10 @@ TEST_P(ThrowInArc, StickTurnsTheThrowerWithinItsArc) {
 // Right on the stick aims toward +x on both touchlines; the arc at negative z is the one at
 // positive z mirrored across the halfway line (yaw y there is 180 - y here).
 INSTANTIATE_TEST_SUITE_P(BothTouchlines, ThrowInArc,
-                         ::testing::Values(ArcCase{"PositiveZRight", 37.5f, 1, 120, 1}, ArcCase{"PositiveZLeft", 37.5f, -1, 230, -1},
-                                           ArcCase{"NegativeZRight", -37.5f, 1, 60, 1}, ArcCase{"NegativeZLeft", -37.5f, -1, -50, -1}),
+                         ::testing::Values(ArcCase{"PositiveZRight", 37.5f, 1, 120, 1},
+                                           ArcCase{"PositiveZLeft", 37.5f, -1, 230, -1},
+                                           ArcCase{"NegativeZRight", -37.5f, 1, 60, 1},
+                                           ArcCase{"NegativeZLeft", -37.5f, -1, -50, -1}),
                          [](const ::testing::TestParamInfo<ArcCase>& param) { return std::string(param.param.name); });
 
 TEST(ThrowIn, ComputerThrowsAtOnceToASupportingMidfielder) {
@@ -185,15 +187,21 @@ TEST_P(ThrowInLineUp, SupportersStandOnTheirSpots) {
     p.h.StepSeconds(0.2);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_NEAR(eng::Distance(p.users[i + 1]->transform.Position(), c.users[i]), 0, 1e-3) << "user " << i + 2;
-        EXPECT_NEAR(eng::Distance(p.midfielders[i + 1]->transform.Position(), c.computer[i]), 0, 1e-3) << "computer " << i + 2;
+        EXPECT_NEAR(eng::Distance(p.midfielders[i + 1]->transform.Position(), c.computer[i]), 0, 1e-3)
+            << "computer " << i + 2;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothSides, ThrowInLineUp,
-    ::testing::Values(LineUpCase{"UserThrows", true, {{10, 0, 27.5f}, {18, 0, 29.5f}, {2, 0, 29.5f}}, {{7, 0, 33.5f}, {15, 0, 33.5f}, {5, 0, 33.5f}}},
-                      LineUpCase{"ComputerThrows", false, {{7, 0, 29.5f}, {15, 0, 29.5f}, {5, 0, 29.5f}}, {{10, 0, 31.5f}, {16, 0, 33.5f}, {4, 0, 33.5f}}}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothSides, ThrowInLineUp,
+                         ::testing::Values(LineUpCase{"UserThrows",
+                                                      true,
+                                                      {{10, 0, 27.5f}, {18, 0, 29.5f}, {2, 0, 29.5f}},
+                                                      {{7, 0, 33.5f}, {15, 0, 33.5f}, {5, 0, 33.5f}}},
+                                           LineUpCase{"ComputerThrows",
+                                                      false,
+                                                      {{7, 0, 29.5f}, {15, 0, 29.5f}, {5, 0, 29.5f}},
+                                                      {{10, 0, 31.5f}, {16, 0, 33.5f}, {4, 0, 33.5f}}}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // Next to a corner flag the supporting players' spots would run past the goal line; they stop
 // short of it, and still stand infield of the throw.

@@ -58,7 +58,8 @@ struct AdsScene {
 
     // With `answerConsent`, the first run's consent form is expected and agreed to. A non-empty
     // `prefsPath` keeps the store (and the consent and reminder files beside it) on disk.
-    explicit AdsScene(const eng::AdProfile& profile = QuickProfile(), bool answerConsent = true, const std::string& prefsPath = {})
+    explicit AdsScene(const eng::AdProfile& profile = QuickProfile(), bool answerConsent = true,
+                      const std::string& prefsPath = {})
         : h(WithPrefs(prefsPath)) {
         eng::Services::Reset();
         eng::Services::SetAutoRespond(false);

@@ -34,18 +34,30 @@ TEST(AdFacade, WithoutAManagerEveryCallDoesNothingButTheRewardTypeIsStillStored)
     ASSERT_FALSE(AdmobManager::instance);
     h.ClearLogs();
     const std::function<void(AdController&)> calls[] = {
-        [](AdController& a) { a.LoadInterstitialAd(); },        [](AdController& a) { a.ShowInterstitialAd(); },
-        [](AdController& a) { a.LoadAndShowInterstitial(); },   [](AdController& a) { a.LoadRewardlAd(); },
-        [](AdController& a) { a.ShowRewardAd(5); },             [](AdController& a) { a.LoadAndShowReward(); },
-        [](AdController& a) { a.LoadBannerAd(); },              [](AdController& a) { a.ShowBannerAd(); },
-        [](AdController& a) { a.HideBannerAd(); },              [](AdController& a) { a.DestroyBannerAd(); },
-        [](AdController& a) { a.LoadMediumBannerAd(); },        [](AdController& a) { a.ShowMediumBannerAd(); },
-        [](AdController& a) { a.HideMediumBannerAd(); },        [](AdController& a) { a.DestroyMediumBannerAd(); },
-        [](AdController& a) { a.ShowTopRightBannerAd(); },      [](AdController& a) { a.HideTopRightBannerAd(); },
-        [](AdController& a) { a.LoadAdaptiveBannerAd(); },      [](AdController& a) { a.HideAdaptiveBannerAd(); },
-        [](AdController& a) { a.DestroyAdaptiveBannerAd(); },   [](AdController& a) { a.LoadCollapsibleBannerAd(); },
-        [](AdController& a) { a.RequestAppOpen(); },            [](AdController& a) { a.ShowAppOpen(); },
-        [](AdController& a) { a.LoadRewardedInterstitialAd(); }, [](AdController& a) { a.ShowRewardedInterstitialAd(); },
+        [](AdController& a) { a.LoadInterstitialAd(); },
+        [](AdController& a) { a.ShowInterstitialAd(); },
+        [](AdController& a) { a.LoadAndShowInterstitial(); },
+        [](AdController& a) { a.LoadRewardlAd(); },
+        [](AdController& a) { a.ShowRewardAd(5); },
+        [](AdController& a) { a.LoadAndShowReward(); },
+        [](AdController& a) { a.LoadBannerAd(); },
+        [](AdController& a) { a.ShowBannerAd(); },
+        [](AdController& a) { a.HideBannerAd(); },
+        [](AdController& a) { a.DestroyBannerAd(); },
+        [](AdController& a) { a.LoadMediumBannerAd(); },
+        [](AdController& a) { a.ShowMediumBannerAd(); },
+        [](AdController& a) { a.HideMediumBannerAd(); },
+        [](AdController& a) { a.DestroyMediumBannerAd(); },
+        [](AdController& a) { a.ShowTopRightBannerAd(); },
+        [](AdController& a) { a.HideTopRightBannerAd(); },
+        [](AdController& a) { a.LoadAdaptiveBannerAd(); },
+        [](AdController& a) { a.HideAdaptiveBannerAd(); },
+        [](AdController& a) { a.DestroyAdaptiveBannerAd(); },
+        [](AdController& a) { a.LoadCollapsibleBannerAd(); },
+        [](AdController& a) { a.RequestAppOpen(); },
+        [](AdController& a) { a.ShowAppOpen(); },
+        [](AdController& a) { a.LoadRewardedInterstitialAd(); },
+        [](AdController& a) { a.ShowRewardedInterstitialAd(); },
     };
     for (const auto& call : calls) call(*ads);
     h.StepSeconds(2);
@@ -84,11 +96,14 @@ TEST(AdFacade, EachFormatLoadsItsTestIdOrItsProductionIdAsTheSwitchSaysWhenTheLo
     const Format formats[] = {
         {AdFormat::Interstitial, &AdController::adMobInterstitialId, &AdController::adMobInterstitialTestId,
          [](AdController& a) { a.LoadInterstitialAd(); }},
-        {AdFormat::RewardedVideo, &AdController::adMobRewardId, &AdController::adMobRewardTestId, [](AdController& a) { a.LoadRewardlAd(); }},
-        {AdFormat::AppOpen, &AdController::appOpenId, &AdController::appOpenTestId, [](AdController& a) { a.RequestAppOpen(); }},
-        {AdFormat::RewardedInterstitial, &AdController::adMobRewardedInterstitialId, &AdController::adMobRewardedInterstitialTestId,
-         [](AdController& a) { a.LoadRewardedInterstitialAd(); }},
-        {AdFormat::Banner, &AdController::adMobBannerId, &AdController::adMobBannerTestId, [](AdController& a) { a.LoadBannerAd(); }},
+        {AdFormat::RewardedVideo, &AdController::adMobRewardId, &AdController::adMobRewardTestId,
+         [](AdController& a) { a.LoadRewardlAd(); }},
+        {AdFormat::AppOpen, &AdController::appOpenId, &AdController::appOpenTestId,
+         [](AdController& a) { a.RequestAppOpen(); }},
+        {AdFormat::RewardedInterstitial, &AdController::adMobRewardedInterstitialId,
+         &AdController::adMobRewardedInterstitialTestId, [](AdController& a) { a.LoadRewardedInterstitialAd(); }},
+        {AdFormat::Banner, &AdController::adMobBannerId, &AdController::adMobBannerTestId,
+         [](AdController& a) { a.LoadBannerAd(); }},
         {AdFormat::Banner, &AdController::adMobMediumBannerId, &AdController::adMobMediumBannerTestId,
          [](AdController& a) { a.LoadMediumBannerAd(); }},
         {AdFormat::Banner, &AdController::adMobAdaptiveBannerId, &AdController::adMobAdaptiveBannerTestId,
@@ -131,7 +146,8 @@ TEST(AdStartUp, StartsTheNetworkOnceRegistersTheTestDevicesAndAsksForTheAppOpenA
     EXPECT_TRUE(s.h.Logged("Google Mobile Ads Initializing. "));
     EXPECT_TRUE(s.h.Logged("Adapter SimulatedAdapter is Ready"));
     EXPECT_TRUE(s.LogStartsWith("Google Mobile Ads initialization complete with stats { SimulatedAdapter: Ready"));
-    EXPECT_TRUE(s.h.Logged("mobileads initialization completed with ,MobileAdsEventExecutor.ExecuteInUpdate requesting ads......"));
+    EXPECT_TRUE(s.h.Logged(
+        "mobileads initialization completed with ,MobileAdsEventExecutor.ExecuteInUpdate requesting ads......"));
     EXPECT_TRUE(s.h.Logged("Loading app open ad."));
     EXPECT_TRUE(eng::AdNetwork::RaisesEventsOnMainThread());
 

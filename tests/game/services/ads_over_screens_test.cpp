@@ -21,7 +21,8 @@ using eng::AdFormat;
 
 struct Screens {
     test::AdsScene ads;
-    explicit Screens(const eng::AdProfile& profile = test::QuickProfile(), bool answerConsent = true) : ads(profile, answerConsent) {
+    explicit Screens(const eng::AdProfile& profile = test::QuickProfile(), bool answerConsent = true)
+        : ads(profile, answerConsent) {
         // Where the back key and the buttons lead, stood in by empty scenes.
         for (const char* s : {"MainMenu", "1stTeamSelection", "2ndTeamSelection", "MatchesScene", "MatchScene"})
             ads.h.Engine().GetScenes().RegisterBuilder(s, [](eng::World&) {});
@@ -81,7 +82,9 @@ TEST_P(BackThroughTheRewardedVideo, LeavesTheModeScreenWhereItIsAndTheCupUnlocke
 }
 
 INSTANTIATE_TEST_SUITE_P(StartingFrames, BackThroughTheRewardedVideo, ::testing::Values(0, 2, 4),
-                         [](const ::testing::TestParamInfo<int>& row) { return "After" + std::to_string(row.param) + "Frames"; });
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return "After" + std::to_string(row.param) + "Frames";
+                         });
 
 // The same leak opened another screen behind the kick-off screen's interstitial.
 TEST(AdsOverScreens, TheBackKeyUnderTheKickOffInterstitialGoesToTheAdAlone) {

@@ -18,12 +18,9 @@ TEST(AppOpenAd, TheFirstResumeBeforeAnyAdArrivedStartsASecondLoadAndShowsNothing
     EXPECT_FALSE(s.h.Logged("isInterstitialIsShowing False")) << "pausing asks for nothing";
     s.h.Engine().SetApplicationPaused(false);
     const std::vector<std::string> expected = {
-        "On Application Pause True",
-        "isInterstitialIsShowing False",
-        "isRewardAdIsShowing False",
-        "app open id " + std::string(AdController::SampleAppOpenId),
-        "Loading app open ad.",
-        "On Application Pause False",
+        "On Application Pause True", "isInterstitialIsShowing False",
+        "isRewardAdIsShowing False", "app open id " + std::string(AdController::SampleAppOpenId),
+        "Loading app open ad.",      "On Application Pause False",
     };
     EXPECT_EQ(s.h.Log(), expected);
     EXPECT_EQ(s.Errors("App open ad is not ready yet."), 1);

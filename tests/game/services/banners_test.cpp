@@ -26,23 +26,36 @@ struct LazyBanner {
 };
 
 const LazyBanner kLazyBanners[] = {
-    {"standard", [](AdController& a) { a.ShowBannerAd(); }, [](AdController& a) { a.HideBannerAd(); }, 320, 50, AdPosition::Top,
-     "Banner view created.", "Loading banner ad.", "Showing banner view.", "Hiding banner view."},
-    {"medium", [](AdController& a) { a.ShowMediumBannerAd(); }, [](AdController& a) { a.HideMediumBannerAd(); }, 300, 250,
-     AdPosition::BottomLeft, "Banner view created.", "Loading medium banner ad.", "Showing medium banner view.", "Hiding medium banner view."},
-    {"top right", [](AdController& a) { a.ShowTopRightBannerAd(); }, [](AdController& a) { a.HideTopRightBannerAd(); }, 320, 50,
-     AdPosition::TopRight, "top right Banner view created.", "Loading top right banner ad.", "Showing topRight banner view.",
-     "Hiding top right banner view."},
+    {"standard", [](AdController& a) { a.ShowBannerAd(); }, [](AdController& a) { a.HideBannerAd(); }, 320, 50,
+     AdPosition::Top, "Banner view created.", "Loading banner ad.", "Showing banner view.", "Hiding banner view."},
+    {"medium", [](AdController& a) { a.ShowMediumBannerAd(); }, [](AdController& a) { a.HideMediumBannerAd(); }, 300,
+     250, AdPosition::BottomLeft, "Banner view created.", "Loading medium banner ad.", "Showing medium banner view.",
+     "Hiding medium banner view."},
+    {"top right", [](AdController& a) { a.ShowTopRightBannerAd(); }, [](AdController& a) { a.HideTopRightBannerAd(); },
+     320, 50, AdPosition::TopRight, "top right Banner view created.", "Loading top right banner ad.",
+     "Showing topRight banner view.", "Hiding top right banner view."},
 };
 
 // Where a banner's rectangle must touch the screen's edges.
 void ExpectPlaced(const eng::Rect& r, AdPosition position, int w, int h) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     switch (position) {
-        case AdPosition::Top: EXPECT_FLOAT_EQ(r.y, 0); EXPECT_NEAR(r.x + r.width / 2, fw / 2, 0.5); break;
-        case AdPosition::BottomLeft: EXPECT_FLOAT_EQ(r.x, 0); EXPECT_NEAR(r.y + r.height, fh, 0.5); break;
-        case AdPosition::TopRight: EXPECT_NEAR(r.x + r.width, fw, 0.5); EXPECT_FLOAT_EQ(r.y, 0); break;
-        case AdPosition::Bottom: EXPECT_NEAR(r.y + r.height, fh, 0.5); EXPECT_NEAR(r.x + r.width / 2, fw / 2, 0.5); break;
+        case AdPosition::Top:
+            EXPECT_FLOAT_EQ(r.y, 0);
+            EXPECT_NEAR(r.x + r.width / 2, fw / 2, 0.5);
+            break;
+        case AdPosition::BottomLeft:
+            EXPECT_FLOAT_EQ(r.x, 0);
+            EXPECT_NEAR(r.y + r.height, fh, 0.5);
+            break;
+        case AdPosition::TopRight:
+            EXPECT_NEAR(r.x + r.width, fw, 0.5);
+            EXPECT_FLOAT_EQ(r.y, 0);
+            break;
+        case AdPosition::Bottom:
+            EXPECT_NEAR(r.y + r.height, fh, 0.5);
+            EXPECT_NEAR(r.x + r.width / 2, fw / 2, 0.5);
+            break;
         default: ADD_FAILURE() << "no expectation for this position";
     }
 }

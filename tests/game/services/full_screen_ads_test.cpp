@@ -62,7 +62,8 @@ TEST(InterstitialOnDemand, IsFetchedBehindTheBackdropShownOnArrivalAndClearsItWh
     EXPECT_TRUE(s.h.Logged("Interstitial ad full screen content closed."));
     EXPECT_EQ(TimeScale(), 1);
     s.h.StepSeconds(1.9);
-    EXPECT_TRUE(AdmobManagerInspector::InterstitialShowing(*s.manager)) << "the showing flag falls 2 seconds after the close";
+    EXPECT_TRUE(AdmobManagerInspector::InterstitialShowing(*s.manager))
+        << "the showing flag falls 2 seconds after the close";
     s.h.StepSeconds(0.2);
     EXPECT_FALSE(AdmobManagerInspector::InterstitialShowing(*s.manager));
 }
@@ -78,11 +79,8 @@ TEST(InterstitialOnDemand, OfflineGivesUpAtFiveSecondsAndClearsTheLabelAtSixAndA
         const char* text;
     };
     const Checkpoint checkpoints[] = {
-        {1.5, true, true, "Ad Break..."},
-        {4.9, true, true, "Ad Break..."},
-        {5.1, false, true, "Ad Failed..."},
-        {6.4, false, true, "Ad Failed..."},
-        {6.6, false, false, "Ad Failed..."},
+        {1.5, true, true, "Ad Break..."},   {4.9, true, true, "Ad Break..."},    {5.1, false, true, "Ad Failed..."},
+        {6.4, false, true, "Ad Failed..."}, {6.6, false, false, "Ad Failed..."},
     };
     double now = 0;
     for (const Checkpoint& c : checkpoints) {

@@ -172,11 +172,7 @@ TEST(Reminders, TheSavedIndexSaysWhereTheLadderStarts) {
         std::vector<int> hours;
     };
     const Case cases[] = {
-        {0, 1, {1}},
-        {3, 5, {72, 96}},
-        {4, 4, {}},
-        {10, 12, {}},
-        {9, 12, {360}},
+        {0, 1, {1}}, {3, 5, {72, 96}}, {4, 4, {}}, {10, 12, {}}, {9, 12, {360}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("index " + std::to_string(c.index) + ", " + std::to_string(c.texts) + " texts");
@@ -186,7 +182,8 @@ TEST(Reminders, TheSavedIndexSaysWhereTheLadderStarts) {
         run.h.Prefs().SetInt(keys::NotificationTimerIndex, c.index);
         run.Open(std::vector<std::string>(static_cast<size_t>(c.texts), "come back"));
         std::vector<int> hours;
-        for (const auto& p : eng::NotificationService::Pending()) hours.push_back(static_cast<int>(HoursAhead(p, kNow).count()));
+        for (const auto& p : eng::NotificationService::Pending())
+            hours.push_back(static_cast<int>(HoursAhead(p, kNow).count()));
         EXPECT_EQ(hours, c.hours);
         EXPECT_EQ(eng::NotificationService::CancelCalls(), 1);
     }

@@ -15,10 +15,10 @@
 #include "engine/ui/Interface.h"
 #include "game/core/BallScript.h"
 #include "game/core/GameManager.h"
-#include "game/team/DesktopControls.h"
-#include "game/team/GameUIHandler.h"
 #include "game/core/InitGame.h"
 #include "game/presentation/PauseController.h"
+#include "game/team/DesktopControls.h"
+#include "game/team/GameUIHandler.h"
 #include "game/team/Player.h"
 #include "game/team/PlayerPosition.h"
 #include "support/Harness.h"
@@ -83,7 +83,8 @@ struct TeamScene {
             ui = &gui.AddComponent<GameUIHandler>();
             if (setup.desktopControls) gui.AddComponent<DesktopControls>();
             const char* names[] = {"PassBtn", "SprintBtn", "ShootBtn", "TackleBtn"};
-            eng::Ref<eng::GameObject>* slots[] = {&ui->PassBtnObj, &ui->SprintBtnObj, &ui->ShootBtnObj, &ui->TackleBtnObj};
+            eng::Ref<eng::GameObject>* slots[] = {&ui->PassBtnObj, &ui->SprintBtnObj, &ui->ShootBtnObj,
+                                                  &ui->TackleBtnObj};
             for (int i = 0; i < 4; ++i) {
                 eng::GameObject& b = w.CreateObject(names[i], &gui);
                 b.SetActive(false);

@@ -49,17 +49,16 @@ TEST_P(Receiver, IsTheMostAdvancedTeammateBetweenTwoAndSixtyUnits) {
     EXPECT_TRUE(s.Playing(s.P(0), "pase"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Team, Receiver,
-    ::testing::Values(ReceiverCase{"MostAdvanced", {{10, 0, 0}, {20, 0, 5}, {5, 0, -3}}, 1},
-                      ReceiverCase{"TooNearIsSkipped", {{1.5f, 0, 0}, {3, 0, 0}}, 1},
-                      ReceiverCase{"ExactlyTwoIsTooNear", {{2, 0, 0}, {-5, 0, 0}}, 1},
-                      ReceiverCase{"ExactlySixtyIsTooFar", {{60, 0, 0}, {10, 0, 0}}, 1},
-                      ReceiverCase{"TieGoesToTheEarlier", {{10, 0, 5}, {10, 0, -5}}, 0},
-                      // Behind the passer, but still the most advanced who qualifies.
-                      ReceiverCase{"BackwardsIfNothingElse", {{-20, 0, 0}, {-10, 0, 0}}, 1},
-                      ReceiverCase{"Nobody", {{1, 0, 0}, {70, 0, 0}}, std::nullopt}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Team, Receiver,
+                         ::testing::Values(ReceiverCase{"MostAdvanced", {{10, 0, 0}, {20, 0, 5}, {5, 0, -3}}, 1},
+                                           ReceiverCase{"TooNearIsSkipped", {{1.5f, 0, 0}, {3, 0, 0}}, 1},
+                                           ReceiverCase{"ExactlyTwoIsTooNear", {{2, 0, 0}, {-5, 0, 0}}, 1},
+                                           ReceiverCase{"ExactlySixtyIsTooFar", {{60, 0, 0}, {10, 0, 0}}, 1},
+                                           ReceiverCase{"TieGoesToTheEarlier", {{10, 0, 5}, {10, 0, -5}}, 0},
+                                           // Behind the passer, but still the most advanced who qualifies.
+                                           ReceiverCase{"BackwardsIfNothingElse", {{-20, 0, 0}, {-10, 0, 0}}, 1},
+                                           ReceiverCase{"Nobody", {{1, 0, 0}, {70, 0, 0}}, std::nullopt}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(Team, APassStrikesWithDistanceTimesNinetyFiveAfterTheWindUp) {
     TeamScene s({.players = {{0, 0, 0}, {10, 0, 0}}, .ball = {0.5f, 0.16f, 0}, .idle = {1}});
@@ -135,13 +134,13 @@ TEST(Team, APassThatStartsAStreamStillCarriesTheFullPassForce) {
 
 struct TackleCase {
     const char* name;
-    float distance;    // from the tackler to the holder
-    bool cooledDown;   // more than 3 s since the last tackle
-    bool held;         // the ball has a holder
-    bool ready;        // open play
-    bool recentChange; // the ball was released less than 2 s ago
-    bool teammate;     // the holder is one of ours
-    bool tried;        // holder goes down and the cooldown starts
+    float distance;     // from the tackler to the holder
+    bool cooledDown;    // more than 3 s since the last tackle
+    bool held;          // the ball has a holder
+    bool ready;         // open play
+    bool recentChange;  // the ball was released less than 2 s ago
+    bool teammate;      // the holder is one of ours
+    bool tried;         // holder goes down and the cooldown starts
     bool taken;
 };
 
@@ -149,8 +148,10 @@ class Tackle : public ::testing::TestWithParam<TackleCase> {};
 
 TEST_P(Tackle, TakesTheBallOnlyWhenEveryConditionHolds) {
     const TackleCase& c = GetParam();
-    TeamScene s({.players = {{0, 0, 0}, {c.distance, 0, 5}}, .ball = {c.distance + 0.5f, 0.16f, 0},
-                 .rivals = {{c.distance, 0, 0}}, .idle = {1}});
+    TeamScene s({.players = {{0, 0, 0}, {c.distance, 0, 5}},
+                 .ball = {c.distance + 0.5f, 0.16f, 0},
+                 .rivals = {{c.distance, 0, 0}},
+                 .idle = {1}});
     if (c.teammate) s.P(1).transform.SetPosition({c.distance, 0, 0});
     eng::GameObject& holder = c.teammate ? s.P(1) : *s.rivals[0];
     s.h.StepSeconds(c.cooledDown ? 3.5 : 2.5);
@@ -165,7 +166,8 @@ TEST_P(Tackle, TakesTheBallOnlyWhenEveryConditionHolds) {
     EXPECT_EQ(s.Playing(holder, "entrada"), c.tried);
     EXPECT_EQ(s.players[0]->lastTackleTime != before, c.tried);
     EXPECT_EQ(s.ball->ownerPlayer == &s.P(0), c.taken);
-    EXPECT_FALSE(GameManager::SharedObject().OpponentMadeFoul || GameManager::SharedObject().PlayerMadeFoul) << "never a foul";
+    EXPECT_FALSE(GameManager::SharedObject().OpponentMadeFoul || GameManager::SharedObject().PlayerMadeFoul)
+        << "never a foul";
 }
 
 INSTANTIATE_TEST_SUITE_P(

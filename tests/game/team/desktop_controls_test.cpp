@@ -85,16 +85,17 @@ TEST_P(KeyPress, PressesItsButtonOnlyWhileItIsShown) {
     EXPECT_FALSE(ui.*c.record);
 }
 
-INSTANTIATE_TEST_SUITE_P(DesktopControls, KeyPress,
-                         ::testing::Values(KeyCase{"j", &GameUIHandler::PassBtnPressed, &GameUIHandler::PassBtnObj},
-                                           KeyCase{"gamepad a", &GameUIHandler::PassBtnPressed, &GameUIHandler::PassBtnObj},
-                                           KeyCase{"k", &GameUIHandler::ShootBtnPressed, &GameUIHandler::ShootBtnObj},
-                                           KeyCase{"gamepad b", &GameUIHandler::ShootBtnPressed, &GameUIHandler::ShootBtnObj},
-                                           KeyCase{"l", &GameUIHandler::TackleBtnPressed, &GameUIHandler::TackleBtnObj},
-                                           KeyCase{"gamepad x", &GameUIHandler::TackleBtnPressed, &GameUIHandler::TackleBtnObj},
-                                           KeyCase{"left shift", &GameUIHandler::SprintBtnPressed, &GameUIHandler::SprintBtnObj},
-                                           KeyCase{"gamepad y", &GameUIHandler::SprintBtnPressed, &GameUIHandler::SprintBtnObj}),
-                         [](const ::testing::TestParamInfo<KeyCase>& c) { return test::CaseName(c.param.key); });
+INSTANTIATE_TEST_SUITE_P(
+    DesktopControls, KeyPress,
+    ::testing::Values(KeyCase{"j", &GameUIHandler::PassBtnPressed, &GameUIHandler::PassBtnObj},
+                      KeyCase{"gamepad a", &GameUIHandler::PassBtnPressed, &GameUIHandler::PassBtnObj},
+                      KeyCase{"k", &GameUIHandler::ShootBtnPressed, &GameUIHandler::ShootBtnObj},
+                      KeyCase{"gamepad b", &GameUIHandler::ShootBtnPressed, &GameUIHandler::ShootBtnObj},
+                      KeyCase{"l", &GameUIHandler::TackleBtnPressed, &GameUIHandler::TackleBtnObj},
+                      KeyCase{"gamepad x", &GameUIHandler::TackleBtnPressed, &GameUIHandler::TackleBtnObj},
+                      KeyCase{"left shift", &GameUIHandler::SprintBtnPressed, &GameUIHandler::SprintBtnObj},
+                      KeyCase{"gamepad y", &GameUIHandler::SprintBtnPressed, &GameUIHandler::SprintBtnObj}),
+    [](const ::testing::TestParamInfo<KeyCase>& c) { return test::CaseName(c.param.key); });
 
 // Sprint held through a goal, whose celebration hides the buttons, used to stay pressed after it.
 TEST(DesktopControls, AButtonHiddenUnderAHeldKeyLetsGoOnceAndSprintComesBackWithIt) {

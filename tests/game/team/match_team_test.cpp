@@ -4,9 +4,9 @@
 
 #include <map>
 
+#include "TeamFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "TeamFixture.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ TEST(MatchTeam, TheButtonsSitAtTheBottomRightClearOfTheJoystick) {
         EXPECT_LE(r.x + r.width, 1280);
         EXPECT_LE(r.y + r.height, 720);
         for (const eng::Rect& o : rects)
-            EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height) << "overlap";
+            EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
+                << "overlap";
         rects.push_back(r);
     }
     ASSERT_TRUE(ui.JoystickX);

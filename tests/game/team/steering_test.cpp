@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "engine/core/Time.h"
 #include "TeamFixture.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -41,16 +41,15 @@ TEST_P(WhoIsSteered, EachPlayerWorksItOutFromTheBall) {
         EXPECT_EQ(s.players[i]->ControllablePlayer() == &s.P(i), c.steered.count(i) == 1) << "player " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Team, WhoIsSteered,
-    ::testing::Values(SteeredCase{"Nearest", {{-3, 0, 0}, {2, 0, 0}, {6, 0, 1}}, -1, {1}},
-                      // Exactly as near: each of the two counts itself as the steered one.
-                      SteeredCase{"Tie", {{-2, 0, 0}, {2, 0, 0}, {0, 0, 5}}, -1, {0, 1}},
-                      // The holder steers itself however far the ball sits; whoever is nearest
-                      // the ball thinks it steers too.
-                      SteeredCase{"HolderAndNearest", {{-6, 0, 0}, {0.3f, 0, 0.3f}}, 0, {0, 1}},
-                      SteeredCase{"HolderIsNearest", {{-0.5f, 0, 0}, {5, 0, 0}}, 0, {0}}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Team, WhoIsSteered,
+                         ::testing::Values(SteeredCase{"Nearest", {{-3, 0, 0}, {2, 0, 0}, {6, 0, 1}}, -1, {1}},
+                                           // Exactly as near: each of the two counts itself as the steered one.
+                                           SteeredCase{"Tie", {{-2, 0, 0}, {2, 0, 0}, {0, 0, 5}}, -1, {0, 1}},
+                                           // The holder steers itself however far the ball sits; whoever is nearest
+                                           // the ball thinks it steers too.
+                                           SteeredCase{"HolderAndNearest", {{-6, 0, 0}, {0.3f, 0, 0.3f}}, 0, {0, 1}},
+                                           SteeredCase{"HolderIsNearest", {{-0.5f, 0, 0}, {5, 0, 0}}, 0, {0}}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(Team, HighlightSitsUnderTheSteeredPlayer) {
     TeamScene s({.players = {{-8, 0, 3}, {-4, 0, -2}}, .ball = {20, 0.16f, 0}});
@@ -155,7 +154,8 @@ TEST(Team, StoppageWalksEveryoneBackToTheirSetPositions) {
     s.P(1).transform.SetPosition({-10, 0, 0});
     GameManager::SharedObject().IsGameReady = false;
     s.h.StepSeconds(6);
-    EXPECT_LE(eng::Distance(s.Pos(0), {-5, 0, 0}), 0.5f) << "the steered player walks to its set position, not the ball";
+    EXPECT_LE(eng::Distance(s.Pos(0), {-5, 0, 0}), 0.5f)
+        << "the steered player walks to its set position, not the ball";
     EXPECT_LE(eng::Distance(s.Pos(1), {-20, 0, 10}), 1.0f);
 }
 
@@ -233,7 +233,8 @@ TEST_P(Buttons, FollowWhoIsSteeredAndTheTackleCooldown) {
     // Nobody picks the ball up by walking onto it.
     Player::ballGetableDistance = 0;
     if (c.cooledDown) s.h.StepSeconds(3.1);
-    for (auto* b : {&s.ui->PassBtnObj, &s.ui->SprintBtnObj, &s.ui->ShootBtnObj, &s.ui->TackleBtnObj}) (*b)->SetActive(c.startShown);
+    for (auto* b : {&s.ui->PassBtnObj, &s.ui->SprintBtnObj, &s.ui->ShootBtnObj, &s.ui->TackleBtnObj})
+        (*b)->SetActive(c.startShown);
     if (c.holds) s.Give(s.P(0));
     PauseController::isPaused = c.paused;
     GameManager::SharedObject().IsGameReady = c.ready;
@@ -246,14 +247,15 @@ TEST_P(Buttons, FollowWhoIsSteeredAndTheTackleCooldown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Team, Buttons,
-    ::testing::Values(ButtonCase{"Holder", true, true, true, false, true, false, true, true, true, false},
-                      ButtonCase{"SteeredAfterCooldown", false, true, true, false, true, false, false, true, false, true},
-                      // Within 3 s of the last tackle the Tackle button keeps what it showed.
-                      ButtonCase{"SteeredInCooldownHidden", false, true, false, false, true, false, false, true, false, false},
-                      ButtonCase{"SteeredInCooldownShown", false, true, false, false, true, true, false, true, false, true},
-                      ButtonCase{"OffTheBallLeavesThemAlone", false, false, true, false, true, true, true, true, true, true},
-                      ButtonCase{"PausedLeavesThemAlone", true, true, true, true, true, false, false, false, false, false},
-                      ButtonCase{"StoppageLeavesThemAlone", false, true, true, false, false, true, true, true, true, true}),
+    ::testing::Values(
+        ButtonCase{"Holder", true, true, true, false, true, false, true, true, true, false},
+        ButtonCase{"SteeredAfterCooldown", false, true, true, false, true, false, false, true, false, true},
+        // Within 3 s of the last tackle the Tackle button keeps what it showed.
+        ButtonCase{"SteeredInCooldownHidden", false, true, false, false, true, false, false, true, false, false},
+        ButtonCase{"SteeredInCooldownShown", false, true, false, false, true, true, false, true, false, true},
+        ButtonCase{"OffTheBallLeavesThemAlone", false, false, true, false, true, true, true, true, true, true},
+        ButtonCase{"PausedLeavesThemAlone", true, true, true, true, true, false, false, false, false, false},
+        ButtonCase{"StoppageLeavesThemAlone", false, true, true, false, false, true, true, true, true, true}),
     [](const auto& c) { return std::string(c.param.name); });
 
 struct RoleCase {
@@ -270,7 +272,8 @@ class Roles : public ::testing::TestWithParam<RoleCase> {};
 TEST_P(Roles, PickANewTargetByTheBallAndTheirLane) {
     const RoleCase& c = GetParam();
     // Player 0 is the one under test, kept off the ball by a teammate standing on it.
-    TeamScene s({.players = {c.player, c.ball + Vec3{0, -0.16f, 0.2f}}, .ball = c.ball, .roles = {c.type}, .idle = {1}});
+    TeamScene s(
+        {.players = {c.player, c.ball + Vec3{0, -0.16f, 0.2f}}, .ball = c.ball, .roles = {c.type}, .idle = {1}});
     const Vec3 t = s.players[0]->targetPosition;
     if (!c.retargets) {
         EXPECT_EQ(t, c.player);
@@ -297,7 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(Team, ADefenderLedTooFarFromHomeGoesBack) {
-    TeamScene s({.players = {{-30, 0, 10}, {30, 0, 0}}, .ball = {30, 0.16f, 0.2f}, .roles = {Player::PlayerType::DefenderLeft}, .idle = {1}});
+    TeamScene s({.players = {{-30, 0, 10}, {30, 0, 0}},
+                 .ball = {30, 0.16f, 0.2f},
+                 .roles = {Player::PlayerType::DefenderLeft},
+                 .idle = {1}});
     Player& d = *s.players[0];
     // Led 43 units up the pitch and not there yet: it turns back home.
     d.targetPosition = {13, 0, 10};

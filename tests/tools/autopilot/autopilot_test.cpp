@@ -44,7 +44,8 @@ TEST_P(AutopilotHalves, CarriesTheBallTowardTheComputersGoal) {
     eng::GameObject* carrier = h.World().Find("MidfielderLeft");
     ASSERT_NE(carrier, nullptr);
     eng::GameObject* ball = h.World().FindWithTag("TheSoccerBall");
-    ball->transform.SetPosition(carrier->transform.Position() + carrier->transform.Forward() * 0.5f + eng::Vec3{0, 0.16f, 0});
+    ball->transform.SetPosition(carrier->transform.Position() + carrier->transform.Forward() * 0.5f +
+                                eng::Vec3{0, 0.16f, 0});
     ball->GetComponent<BallScript>()->SetOwnerIfPossible(carrier);
     ASSERT_TRUE(ball->GetComponent<BallScript>()->ownerPlayer == carrier);
     const float startX = carrier->transform.Position().x;

@@ -31,7 +31,8 @@ struct Game {
     test::Harness h;
     GamePilot pilot;
 
-    explicit Game(uint32_t seed, void (*prepare)(eng::PrefStore&) = nullptr) : h(Seeded(seed)), pilot(h.Engine(), seed) {
+    explicit Game(uint32_t seed, void (*prepare)(eng::PrefStore&) = nullptr)
+        : h(Seeded(seed)), pilot(h.Engine(), seed) {
         if (prepare) prepare(h.Prefs());
         h.LoadScene("Boot");
         h.Engine().AddBeforeFrame([this] { pilot.BeforeFrame(); });
@@ -52,11 +53,12 @@ TEST(GamePilot, PlaysASingleMatchFromBootAndOpensTheCupWithTheVideoInTheNextRoun
     ASSERT_EQ(GamePilot::ModeOfRound(1, 0), GamePilot::Mode::SingleMatch);
     ASSERT_EQ(GamePilot::ModeOfRound(1, 1), GamePilot::Mode::Cup);
     Game r(1);
-    ASSERT_TRUE(r.h.StepUntil([&] { return r.pilot.MatchesFinished() >= 1 && r.On("KickOffScene") && r.pilot.Saw("MatchesScene"); },
-                              MaxSeconds));
+    ASSERT_TRUE(r.h.StepUntil(
+        [&] { return r.pilot.MatchesFinished() >= 1 && r.On("KickOffScene") && r.pilot.Saw("MatchesScene"); },
+        MaxSeconds));
     r.ExpectSmooth();
-    r.ExpectSaw({"Boot", "MainMenu", "GameSelectionScene", "1stTeamSelection", "2ndTeamSelection", "KickOffScene", "MatchScene",
-                 "GroupsScene", "MatchesScene"});
+    r.ExpectSaw({"Boot", "MainMenu", "GameSelectionScene", "1stTeamSelection", "2ndTeamSelection", "KickOffScene",
+                 "MatchScene", "GroupsScene", "MatchesScene"});
     EXPECT_TRUE(r.h.Logged("autopilot: full time, leaving the match"));
     EXPECT_EQ(r.pilot.Match().SecondHalves(), 1);
     EXPECT_EQ(r.pilot.Rounds(), 2);
@@ -71,7 +73,8 @@ TEST(GamePilot, PlaysASingleMatchFromBootAndOpensTheCupWithTheVideoInTheNextRoun
 TEST(GamePilot, PlaysAQuickMatchToItsEndAndComesBackToTheMenu) {
     ASSERT_EQ(GamePilot::ModeOfRound(3, 0), GamePilot::Mode::QuickMatch);
     Game r(3);
-    ASSERT_TRUE(r.h.StepUntil([&] { return r.pilot.MatchesFinished() >= 1 && r.On("GameSelectionScene"); }, MaxSeconds));
+    ASSERT_TRUE(
+        r.h.StepUntil([&] { return r.pilot.MatchesFinished() >= 1 && r.On("GameSelectionScene"); }, MaxSeconds));
     r.ExpectSmooth();
     r.ExpectSaw({"1stTeamSelection", "KickOffScene", "MatchScene"});
     EXPECT_FALSE(r.pilot.Saw("2ndTeamSelection")) << "a quick match draws its opponent";

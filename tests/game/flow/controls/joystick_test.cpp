@@ -14,17 +14,14 @@ TEST(TouchPadShaping, DeadZoneRescalingAndSnapping) {
         bool normalise, round;
         float expected;
     } cases[] = {
-        {0.1f, 0.2f, true, false, 0},        // inside the dead zone
-        {0.6f, 0.2f, true, false, 0.5f},     // rescaled: (0.6 - 0.2) / 0.8
-        {-0.6f, 0.2f, true, false, -0.5f},
-        {1.0f, 0.2f, true, false, 1.0f},
-        {0.2f, 0.2f, true, false, 0.0f},     // on the edge: outside, rescaled to 0
-        {0.6f, 0.2f, false, false, 0.6f},    // kept as it is without rescaling
-        {0.15f, 0.2f, false, true, 0.0f},
-        {0.9f, 0.2f, true, true, 1.0f},      // 0.875 snaps up
-        {0.5f, 0.2f, true, true, 0.0f},      // 0.375 is under the threshold
-        {-0.9f, 0.2f, true, true, -1.0f},
-        {0.0f, 0.0f, true, false, 0.0f},
+        {0.1f, 0.2f, true, false, 0},     // inside the dead zone
+        {0.6f, 0.2f, true, false, 0.5f},  // rescaled: (0.6 - 0.2) / 0.8
+        {-0.6f, 0.2f, true, false, -0.5f}, {1.0f, 0.2f, true, false, 1.0f},
+        {0.2f, 0.2f, true, false, 0.0f},                                    // on the edge: outside, rescaled to 0
+        {0.6f, 0.2f, false, false, 0.6f},                                   // kept as it is without rescaling
+        {0.15f, 0.2f, false, true, 0.0f},  {0.9f, 0.2f, true, true, 1.0f},  // 0.875 snaps up
+        {0.5f, 0.2f, true, true, 0.0f},                                     // 0.375 is under the threshold
+        {-0.9f, 0.2f, true, true, -1.0f},  {0.0f, 0.0f, true, false, 0.0f},
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(Joystick_2::ShapeAxis(c.in, c.dead, c.normalise, c.round, 0.5f), c.expected)

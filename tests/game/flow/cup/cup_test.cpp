@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <set>
 
-#include "tests/game/flow/FlowFixture.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "game/core/GameManager.h"
@@ -16,6 +15,7 @@
 #include "game/flow/cup/MatchesSceneController.h"
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/flow/selection/TeamSelectionController2.h"
+#include "tests/game/flow/FlowFixture.h"
 
 using namespace game;
 
@@ -170,7 +170,8 @@ TEST(CupStore, AWonCupStillPendingShowsEveryFlagAndHandsOverTeamOne) {
     }
     f.Start("MatchesScene");
     const std::vector<std::string> flags = FlagSprites();
-    for (int n = 1; n <= 7; ++n) EXPECT_EQ(Sprite(f, "Match" + std::to_string(n) + "/Flag"), flags[static_cast<size_t>(20 + n)]);
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(Sprite(f, "Match" + std::to_string(n) + "/Flag"), flags[static_cast<size_t>(20 + n)]);
     EXPECT_EQ(GameManager::SharedObject().CurrentMatch, 1);
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/flow/FlowFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
@@ -14,6 +13,7 @@
 #include "game/flow/menus/MenuPageHandler.h"
 #include "game/flow/menus/StoreLinks.h"
 #include "game/presentation/AudioManager.h"
+#include "tests/game/flow/FlowFixture.h"
 
 using namespace game;
 

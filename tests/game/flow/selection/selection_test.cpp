@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "tests/game/flow/FlowFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -21,6 +20,7 @@
 #include "game/flow/selection/TeamSelectionController.h"
 #include "game/flow/selection/TeamSelectionController2.h"
 #include "game/team/PlayerPosition.h"
+#include "tests/game/flow/FlowFixture.h"
 
 using namespace game;
 
@@ -29,7 +29,8 @@ namespace {
 using flowtest::Flow;
 
 void LandIn(Flow& f, std::initializer_list<const char*> scenes) {
-    for (const char* s : scenes) f.h.Engine().GetScenes().RegisterBuilder(s, [](eng::World& w) { w.CreateObject("Landed"); });
+    for (const char* s : scenes)
+        f.h.Engine().GetScenes().RegisterBuilder(s, [](eng::World& w) { w.CreateObject("Landed"); });
 }
 
 TEST(ModeScreen, TheCupStaysLockedUntilARewardedVideo) {
@@ -171,7 +172,9 @@ TEST(TeamScreens, EachSideKeepsItsSceneFieldsAndOperations) {
     const std::set<std::string> browsing{"NextTeamClick", "PrevTeamClick", "NextClick", "BackClick"};
     const std::set<std::string> lists{"teams", "textures", "HDTextures", "teamImgs"};
     const Described cases[] = {
-        {"FirstTeamSelectionHandler", {"Team1Material", "Team1HDMaterial", "Team2Material", "Team2HDMaterial"}, browsing},
+        {"FirstTeamSelectionHandler",
+         {"Team1Material", "Team1HDMaterial", "Team2Material", "Team2HDMaterial"},
+         browsing},
         {"SecondTeamSelectionHandler", {"Team2Material", "Team2HDMaterial"}, browsing},
         {"TeamSelectionController", lists, {}},
         {"TeamSelectionController2", lists, {}},

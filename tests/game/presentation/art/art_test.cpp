@@ -73,7 +73,8 @@ TEST_F(Art, EveryClipOfThePlayersHasAPoseOfItsOwn) {
         EXPECT_GT(most, 25) << name << " looks like standing still";
     }
     // Clips that loop end where they start, so the cycle has no jump.
-    for (const char* loop : {"reposo", "corriendo", "pasos_atras", "portero_guardia_izquierda", "Anim_Soccer_happy_after_running"})
+    for (const char* loop :
+         {"reposo", "corriendo", "pasos_atras", "portero_guardia_izquierda", "Anim_Soccer_happy_after_running"})
         EXPECT_LT(art::PoseDifference(art::PoseForClip(loop, 0), art::PoseForClip(loop, 0.9999f)), 2) << loop;
 }
 
@@ -86,7 +87,8 @@ TEST_F(Art, LeftAndRightClipsAreMirrorImages) {
                  {"portero_despeje_lateral_izquierdo_alto", "portero_despeje_lateral_derecho_alto"}};
     for (const auto& p : pairs)
         for (float t : {0.3f, 0.6f}) {
-            EXPECT_LT(art::PoseDifference(art::Mirror(art::PoseForClip(p.left, t)), art::PoseForClip(p.right, t)), 0.01f)
+            EXPECT_LT(art::PoseDifference(art::Mirror(art::PoseForClip(p.left, t)), art::PoseForClip(p.right, t)),
+                      0.01f)
                 << p.left;
             EXPECT_GT(art::PoseDifference(art::PoseForClip(p.left, t), art::PoseForClip(p.right, t)), 8) << p.left;
         }
@@ -105,7 +107,8 @@ TEST_F(Art, AKeeperDivesOffTheGroundToTheSideOfTheClip) {
     const Vec3 flying = JointIn(body, HumanoidPart::Hips);
     EXPECT_GT(flying.y, 1.25f);
     EXPECT_LT(flying.x, -0.5f);
-    const Vec3 head = body.GetTransform().InverseTransformPoint(body.Part(HumanoidPart::Torso)->transform.TransformPoint({0, 0.6f, 0}));
+    const Vec3 head = body.GetTransform().InverseTransformPoint(
+        body.Part(HumanoidPart::Torso)->transform.TransformPoint({0, 0.6f, 0}));
     EXPECT_LT(head.x, flying.x - 0.3f) << "the body leans into the dive";
     h.StepSeconds(0.4);
     EXPECT_LT(JointIn(body, HumanoidPart::Hips).y, 0.5f);
@@ -200,7 +203,8 @@ TEST_F(MatchArt, DressesTwentyOutfieldPlayersAndTwoKeepers) {
     EXPECT_EQ(keepers[1], 1);
     EXPECT_EQ(keepers[2], 1);
     for (const char* tag : {"Player", "AIStriker", "AIMidfiielder", "AIDefender"})
-        for (eng::GameObject* o : h.World().FindAllWithTag(tag)) EXPECT_NE(o->GetComponent<HumanoidModel>(), nullptr) << o->name;
+        for (eng::GameObject* o : h.World().FindAllWithTag(tag))
+            EXPECT_NE(o->GetComponent<HumanoidModel>(), nullptr) << o->name;
 
     // The keepers, one in each goal, facing up the pitch, each with its hand.
     for (const char* path : {"Keepers/PlayerGoalKeeper", "Keepers/OpponentGoalKeeper"}) {
@@ -318,7 +322,7 @@ bool OnLine(const eng::Mesh& lines, float x, float z) {
                    c = lines.vertices[lines.indices[t + 2]];
         auto side = [&](const Vec3& p, const Vec3& q) { return (q.x - p.x) * (z - p.z) - (q.z - p.z) * (x - p.x); };
         const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
-        const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
     }
     return false;
@@ -332,14 +336,26 @@ TEST_F(Art, EveryMarkingIsAtItsPlace) {
         const char* what;
         float x, z;
     } marks[] = {
-        {"touchline", 20, 37.5f},          {"touchline", -40, -37.5f},   {"goal line", 55, 10},
-        {"goal line", -55, -30},           {"halfway line", 0, 25},      {"centre spot", 0, 0},
-        {"centre circle", 9.15f, 0},       {"centre circle", 0, -9.15f}, {"penalty area", 38.5f, 12},
-        {"penalty area", -45, 20.16f},     {"goal area", 49.5f, 5},      {"goal area", -52, -9.16f},
-        {"penalty spot", 44, 0},           {"penalty spot", -44, 0},     {"penalty arc", 44 - 9.15f, 0},
-        {"penalty arc", -arc, 3},          {"corner arc", 55 - 0.7071f, 37.5f - 0.7071f},
+        {"touchline", 20, 37.5f},
+        {"touchline", -40, -37.5f},
+        {"goal line", 55, 10},
+        {"goal line", -55, -30},
+        {"halfway line", 0, 25},
+        {"centre spot", 0, 0},
+        {"centre circle", 9.15f, 0},
+        {"centre circle", 0, -9.15f},
+        {"penalty area", 38.5f, 12},
+        {"penalty area", -45, 20.16f},
+        {"goal area", 49.5f, 5},
+        {"goal area", -52, -9.16f},
+        {"penalty spot", 44, 0},
+        {"penalty spot", -44, 0},
+        {"penalty arc", 44 - 9.15f, 0},
+        {"penalty arc", -arc, 3},
+        {"corner arc", 55 - 0.7071f, 37.5f - 0.7071f},
         {"corner arc", -55 + 0.7071f, -37.5f + 0.7071f},
-        {"corner", 55, 37.5f},             {"corner", -55, 37.5f},
+        {"corner", 55, 37.5f},
+        {"corner", -55, 37.5f},
     };
     for (const auto& m : marks) EXPECT_TRUE(OnLine(*lines, m.x, m.z)) << m.what << " at " << m.x << ", " << m.z;
     const struct {
@@ -400,7 +416,8 @@ TEST_F(MatchArt, TheBallIsATexturedSphereOfItsColliderSize) {
     const eng::Mesh* mesh = filter->Get();
     ASSERT_NE(mesh, nullptr);
     ASSERT_NE(ball.GetComponent<eng::MeshRenderer>(), nullptr);
-    for (const Vec3& v : mesh->vertices) ASSERT_NEAR(v.Length(), ball.GetComponent<eng::SphereCollider>()->radius, 1e-4f);
+    for (const Vec3& v : mesh->vertices)
+        ASSERT_NEAR(v.Length(), ball.GetComponent<eng::SphereCollider>()->radius, 1e-4f);
     EXPECT_NE(ball.GetComponent<eng::BlobShadow>(), nullptr);
     const eng::Material* mat = eng::MaterialLibrary::Find(ball.GetComponent<eng::MeshRenderer>()->material);
     ASSERT_NE(mat, nullptr);

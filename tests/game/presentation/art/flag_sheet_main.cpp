@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
         const teams::TeamInfo& team = teams::Team(i);
         const int col = i % columns, row = teams::GroupOf(i);
         const int x = GroupLabelW + col * CellW + Gap, y = row * CellH + Gap;
-        if (col == 0) art::DrawTextCentred(sheet, GroupLabelW / 2, y + LargeH / 2, 5, std::string(1, static_cast<char>('A' + row)), dim);
+        if (col == 0)
+            art::DrawTextCentred(sheet, GroupLabelW / 2, y + LargeH / 2, 5,
+                                 std::string(1, static_cast<char>('A' + row)), dim);
         std::string error;
         Blit(sheet, art::FramedFlag(art::PaintFlag(team.flag, LargeW, LargeH, &error)), x, y);
         Blit(sheet, art::FramedFlag(art::PaintFlag(team.flag, GameW, GameH)), x + LargeW + Gap, y + LargeH - GameH);

@@ -80,7 +80,8 @@ protected:
         float sum = 0;
         int n = 0;
         for (float y = r.y + 4; y < r.y + r.height - 4; y += 6)
-            for (float x = r.x + 4; x < r.x + r.width - 4; x += 6, ++n) sum += Luma(img.GetPixel(static_cast<int>(x), static_cast<int>(y)));
+            for (float x = r.x + 4; x < r.x + r.width - 4; x += 6, ++n)
+                sum += Luma(img.GetPixel(static_cast<int>(x), static_cast<int>(y)));
         return n ? sum / static_cast<float>(n) : 0;
     }
 
@@ -126,7 +127,8 @@ TEST_F(ScreenPicture, AnInterstitialCoversTheRadarAndTheJoystick) {
     // A point on the joystick's ring that the ad's panel does not cover, only its dark shade.
     const Vec2 c = stick->Centre(W, H);
     const Vec2 ring{c.x - stick->PixelRadius(W, H) * 0.92f, c.y};
-    ASSERT_GT(Luma(match.GetPixel(static_cast<int>(ring.x), static_cast<int>(ring.y))), 0.5f) << "the ring is drawn in the match";
+    ASSERT_GT(Luma(match.GetPixel(static_cast<int>(ring.x), static_cast<int>(ring.y))), 0.5f)
+        << "the ring is drawn in the match";
 
     // The pause button asks for an interstitial; it comes once it has loaded.
     Press("p");
@@ -145,7 +147,8 @@ TEST_F(ScreenPicture, AnInterstitialCoversTheRadarAndTheJoystick) {
     EXPECT_GT(white.r, 0.95f);
     EXPECT_GT(white.g, 0.95f);
     EXPECT_GT(white.b, 0.95f);
-    EXPECT_LT(Luma(ad.GetPixel(static_cast<int>(ring.x), static_cast<int>(ring.y))), 0.1f) << "the joystick is under the ad's shade";
+    EXPECT_LT(Luma(ad.GetPixel(static_cast<int>(ring.x), static_cast<int>(ring.y))), 0.1f)
+        << "the joystick is under the ad's shade";
 }
 
 TEST_F(ScreenPicture, TheKeyboardFocusIsAHighlightRoundItsButton) {

@@ -40,8 +40,10 @@ Color Mean(const eng::Image& img, int x0, int y0, int w, int h) {
 // A kit cell's mean colour in a kit texture, over the rows from `top` to `bottom` of the cell.
 Color CellMean(const eng::Image& kit, art::KitCell cell, bool keeper, float top = 0, float bottom = 1) {
     const art::UvRect uv = art::SubRows(art::KitUv(cell, keeper, 0.1f), top, bottom);
-    const int x0 = static_cast<int>(uv.u0 * static_cast<float>(kit.width)), x1 = static_cast<int>(uv.u1 * static_cast<float>(kit.width));
-    const int y0 = static_cast<int>(uv.v0 * static_cast<float>(kit.height)), y1 = static_cast<int>(uv.v1 * static_cast<float>(kit.height));
+    const int x0 = static_cast<int>(uv.u0 * static_cast<float>(kit.width)),
+              x1 = static_cast<int>(uv.u1 * static_cast<float>(kit.width));
+    const int y0 = static_cast<int>(uv.v0 * static_cast<float>(kit.height)),
+              y1 = static_cast<int>(uv.v1 * static_cast<float>(kit.height));
     return Mean(kit, x0, y0, x1 - x0, y1 - y0);
 }
 
@@ -135,7 +137,8 @@ TEST_F(Teams, KitTexturesDressOutfieldPlayersAndKeepersInTheTeamsColours) {
             // Where the bodies sample shorts, socks and the keeper's shirt, those colours are.
             EXPECT_LT(Distance(CellMean(*img, art::KitCell::Shorts, false), t.kit.shorts), 0.12f) << t.name;
             // Below the band at the top of the sock.
-            EXPECT_LT(Distance(CellMean(*img, art::KitCell::Socks, true, 0.35f, 0.95f), t.kit.keeperSocks), 0.12f) << t.name;
+            EXPECT_LT(Distance(CellMean(*img, art::KitCell::Socks, true, 0.35f, 0.95f), t.kit.keeperSocks), 0.12f)
+                << t.name;
             EXPECT_LT(Distance(CellMean(*img, art::KitCell::ShirtSide, true), t.kit.keeperShirt), 0.1f) << t.name;
             // Skin and hair are tinted from white.
             EXPECT_GT(CellMean(*img, art::KitCell::White, false).r, 0.99f);
@@ -149,13 +152,17 @@ TEST_F(Teams, KitTexturesDressOutfieldPlayersAndKeepersInTheTeamsColours) {
             EXPECT_GT(Distance(front, t.kit.shirt), 0.05f) << t.name;
         }
         // The keeper stands out from his own outfield players.
-        EXPECT_GT(Distance(CellMean(*kit, art::KitCell::ShirtSide, true), CellMean(*kit, art::KitCell::ShirtSide, false)), 0.25f)
+        EXPECT_GT(
+            Distance(CellMean(*kit, art::KitCell::ShirtSide, true), CellMean(*kit, art::KitCell::ShirtSide, false)),
+            0.25f)
             << t.name;
     }
 }
 
 TEST_F(Teams, TeamsThatMeetInAGroupWearShirtsThatDoNotClash) {
-    auto shirt = [](int i) { return CellMean(*eng::TextureLibrary::Find(teams::KitTextureName(i)), art::KitCell::ShirtFront, false); };
+    auto shirt = [](int i) {
+        return CellMean(*eng::TextureLibrary::Find(teams::KitTextureName(i)), art::KitCell::ShirtFront, false);
+    };
     for (int g = 0; g < teams::GroupCount(); ++g)
         for (int a = g * 4; a < g * 4 + 4; ++a)
             for (int b = a + 1; b < g * 4 + 4; ++b)
@@ -174,7 +181,8 @@ TEST(FlagPainter, APolygonFillsItsOutlineAndLeavesAHoleWhereTheOutlineCrossesIts
     // A square drawn twice round its corners in opposite turns: two squares, the inner one
     // a hole.
     const eng::Image ring = art::PaintFlag(
-        "h #ffffff | poly #000000 0.1 0.1 0.9 0.1 0.9 0.9 0.1 0.9 0.1 0.1 0.3 0.3 0.3 0.7 0.7 0.7 0.7 0.3 0.3 0.3", 40, 40, &error);
+        "h #ffffff | poly #000000 0.1 0.1 0.9 0.1 0.9 0.9 0.1 0.9 0.1 0.1 0.3 0.3 0.3 0.7 0.7 0.7 0.7 0.3 0.3 0.3", 40,
+        40, &error);
     EXPECT_TRUE(error.empty()) << error;
     EXPECT_LT(ring.GetPixel(8, 20).r, 0.1f);
     EXPECT_GT(ring.GetPixel(20, 20).r, 0.9f);
