@@ -15,6 +15,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameReadout.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/services/AdSimulation.h"
 #include "game/GameSetup.h"
 #include "game/core/Tags.h"
@@ -38,6 +40,7 @@ struct Options {
     bool autoplay = false;
     bool report = false;
     bool debug = false;
+    bool stats = false;
     bool unlockCup = false;
 };
 
@@ -80,6 +83,16 @@ int Run(const Options& opt, int width, int height) {
     // A scene that cannot be started has already said why in the error log.
     if (!game::StartScene(engine, scene, error)) return 2;
 
+    // Frame timing attaches before the tools: a frame's work counts the autopilot's input (a
+    // player's hand) but not the report's look at the result.
+    std::unique_ptr<eng::FrameStats> stats;
+    std::unique_ptr<eng::FrameReadout> readout;
+    if (opt.stats || opt.debug) stats = std::make_unique<eng::FrameStats>(engine);
+    if (opt.debug) readout = std::make_unique<eng::FrameReadout>(engine, *stats);
+    auto printStats = [&] {
+        if (opt.stats) stats->Print(stdout);
+    };
+
     // Tools that play or watch the match attach here (engine.AddBeforeFrame / AddAfterFrame),
     // so they work the same in every kind of run below. They live until the run ends.
     // Started on the match scene, the autopilot plays that one match; anywhere else it plays the
@@ -100,7 +113,9 @@ int Run(const Options& opt, int width, int height) {
     }
 
     if (!opt.screenshot.empty()) {
-        if (!eng::RenderScreenshot(engine, width, height, opt.seconds, opt.screenshot, error)) {
+        const bool drawn = eng::RenderScreenshot(engine, width, height, opt.seconds, opt.screenshot, error);
+        printStats();
+        if (!drawn) {
             eng::Log::Error(error);
             return 2;
         }
@@ -111,6 +126,7 @@ int Run(const Options& opt, int width, int height) {
         const auto frames = static_cast<long>(opt.seconds / opt.dt + 0.5);
         for (long i = 0; i < frames && !engine.Failed() && !eng::App::QuitRequested(); ++i) engine.RunFrame(opt.dt);
         if (report) report->Print(stdout);
+        printStats();
         return engine.Failed() ? 2 : 0;
     }
 
@@ -120,7 +136,9 @@ int Run(const Options& opt, int width, int height) {
     // The frames' own time, not game time: a dialog that pauses the game (the consent form on a
     // first launch) must not keep a scripted run going for ever.
     const double limit = opt.seconds;
-    return eng::RunWindowed(engine, wo, [limit] { return limit <= 0 || eng::Time::RealTime() < limit; });
+    const int code = eng::RunWindowed(engine, wo, [limit] { return limit <= 0 || eng::Time::RealTime() < limit; });
+    printStats();
+    return code;
 }
 
 }  // namespace
@@ -139,7 +157,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", opt.size, "Window or screenshot size, WxH");
     cli.add_flag("--report", opt.report, "Headless: watch the run's matches (and every scene's objects for impossible positions) and print the figures at the end");
     cli.add_flag("--autoplay", opt.autoplay, "Let the autopilot play: from the boot scene (or any --scene) the whole game through its screens, again and again; with --scene MatchScene the user's side of that one match");
-    cli.add_flag("--debug", opt.debug, "Show the joystick readouts in the match");
+    cli.add_flag("--debug", opt.debug, "Show the frame time on screen, and the joystick readouts in the match");
+    cli.add_flag("--stats", opt.stats, "At exit, print the run's figures, one \"stats: key value\" line each: frame-time percentiles, draw calls and triangles per drawn frame, peak resident memory, when the first frame and each scene came");
     cli.add_flag("--unlock-cup", opt.unlockCup, "Open the International Cup without watching a video (testing)");
     std::string adsProfile;
     cli.add_option("--ads", adsProfile, "How the simulated ads network behaves, e.g. offline, nofill, slow, failopen or fill=0.5,latency=2");
