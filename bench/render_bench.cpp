@@ -1,15 +1,21 @@
 // Cost of drawing a frame comparable to a match at 1280 x 720 offscreen: the pitch, 22 capsule
 // players with shadows, goals with nets, a ball, stands holding a few thousand instanced crowd
 // figures, and the match interface. `--render_png=FILE` also writes the benchmark's picture.
+// Then the game's own match scene in open play, drawn and finished frame by frame.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/desktop/Window.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawStats.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderComponents.h"
@@ -18,6 +24,10 @@
 #include "engine/render/VirtualJoystick.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Interface.h"
+#include "game/GameSetup.h"
+#include "game/core/GameManager.h"
+#include "game/core/InitGame.h"
+#include "tools/autopilot/Autopilot.h"
 
 namespace {
 
@@ -190,6 +200,83 @@ void BM_MatchFrame(benchmark::State& state) {
     engine.SetDrawView(nullptr);
 }
 BENCHMARK(BM_MatchFrame)->Arg(0)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One frame of the real match at 1280 x 720 offscreen, the autopilot playing the user's side:
+// the frame function with the picture drawn into an offscreen target, then glFinish, so the
+// time is what the frame costs on this GL, not what it costs to queue. The match is advanced
+// undrawn past its kick-off first; the timed frames then run as they come (a restart among them
+// is drawn as well), the same RenderedFrames frames of the same match every run.
+constexpr int RenderedFrames = 300;
+// The kick-off wait is a few seconds; more means the match did not start.
+constexpr int MaxKickOffFrames = 60 * 60;
+constexpr uint32_t MatchSeed = 1;
+
+bool OpenPlay() { return InitGame::Instance.Get() && GameManager::SharedObject().IsGameReady; }
+
+void BM_RenderedMatchFrame(benchmark::State& state) {
+    eng::Log::BeginCapture(false);
+    eng::EngineOptions options;
+    options.headless = true;
+    options.seed = MatchSeed;
+    options.screenWidth = kWidth;
+    options.screenHeight = kHeight;
+    eng::Engine engine(options);
+    eng::PrefStore prefs;
+    eng::Prefs::Use(&prefs);
+    struct Unwire {
+        ~Unwire() { eng::Prefs::Use(nullptr); }
+    } unwire;
+    // The context first: the game's start-up may make GPU-bound assets.
+    eng::Window window;
+    eng::WindowOptions windowOptions;
+    windowOptions.width = kWidth;
+    windowOptions.height = kHeight;
+    windowOptions.resizable = false;
+    windowOptions.hidden = true;
+    if (!window.Open(windowOptions)) {
+        state.SkipWithError(window.LastError().c_str());
+        return;
+    }
+    eng::Renderer renderer;
+    eng::RenderTarget target;
+    std::string error;
+    if (!renderer.Initialise(error) || !target.Create(kWidth, kHeight, error) ||
+        !game::Initialise(engine, eng::Paths::AssetDir(), error) || !game::StartScene(engine, "MatchScene", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Autopilot pilot(engine, MatchSeed);
+    engine.AddBeforeFrame([&pilot] { pilot.BeforeFrame(); });
+    for (int i = 0; i < MaxKickOffFrames && !OpenPlay() && !engine.Failed(); ++i) engine.RunFrame(1.0 / 60.0);
+    if (!OpenPlay()) {
+        state.SkipWithError("the match did not kick off");
+        return;
+    }
+    engine.SetDrawView([&] {
+        target.Bind();
+        renderer.DrawScene(engine, kWidth, kHeight);
+    });
+    auto frame = [&] {
+        engine.RunFrame(1.0 / 60.0);
+        glFinish();
+    };
+    frame();  // uploads
+    eng::DrawStats::Reset();
+    for (auto _ : state) {
+        frame();
+        eng::Log::ClearCaptured();
+    }
+    const eng::DrawTally& draws = eng::DrawStats::Totals();
+    state.counters["drawCalls"] = draws.MeanDrawCalls();
+    state.counters["drawCallsMax"] = draws.maxDrawCalls;
+    state.counters["triangles"] = draws.MeanTriangles();
+    state.counters["trianglesMax"] = static_cast<double>(draws.maxTriangles);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    engine.SetDrawView(nullptr);
+    target.Destroy();
+    renderer.Release();
+}
+BENCHMARK(BM_RenderedMatchFrame)->Iterations(RenderedFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -7,3 +7,14 @@ add_test(NAME Cli.SecondsEndsAWindowedRunWhileTheGameIsPaused
                  $<TARGET_FILE:kickabout>)
 set_tests_properties(Cli.SecondsEndsAWindowedRunWhileTheGameIsPaused PROPERTIES
   LABELS smoke TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+
+# The figures of a few whole matches (two halves, stoppages and restarts) stay as pinned: work on
+# speed must not move gameplay. After a deliberate change to the rules, rewrite a line with
+#   python3 tests/app/pin_match_reports.py build/release/kickabout tests/app/match_reports.txt SEED 130 --update
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+foreach(seed 1 7 42)
+  add_test(NAME MatchReport.PinnedSeed${seed}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/pin_match_reports.py $<TARGET_FILE:kickabout>
+                   ${CMAKE_CURRENT_LIST_DIR}/match_reports.txt ${seed} 130)
+  set_tests_properties(MatchReport.PinnedSeed${seed} PROPERTIES LABELS smoke TIMEOUT 600)
+endforeach()
