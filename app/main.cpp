@@ -32,6 +32,7 @@ struct Options {
     bool headless = false;
     std::string scene;
     double seconds = 0;
+    long frames = 0;
     unsigned seed = 0;
     double dt = 1.0 / 60.0;
     std::string prefs;
@@ -123,7 +124,8 @@ int Run(const Options& opt, int width, int height) {
     }
 
     if (eo.headless) {
-        const auto frames = static_cast<long>(opt.seconds / opt.dt + 0.5);
+        auto frames = static_cast<long>(opt.seconds / opt.dt + 0.5);
+        if (opt.frames > 0 && (opt.seconds <= 0 || opt.frames < frames)) frames = opt.frames;
         for (long i = 0; i < frames && !engine.Failed() && !eng::App::QuitRequested(); ++i) engine.RunFrame(opt.dt);
         if (report) report->Print(stdout);
         printStats();
@@ -136,7 +138,11 @@ int Run(const Options& opt, int width, int height) {
     // The frames' own time, not game time: a dialog that pauses the game (the consent form on a
     // first launch) must not keep a scripted run going for ever.
     const double limit = opt.seconds;
-    const int code = eng::RunWindowed(engine, wo, [limit] { return limit <= 0 || eng::Time::RealTime() < limit; });
+    const long frameLimit = opt.frames;
+    long framesRun = 0;
+    const int code = eng::RunWindowed(engine, wo, [&] {
+        return (limit <= 0 || eng::Time::RealTime() < limit) && (frameLimit <= 0 || framesRun++ < frameLimit);
+    });
     printStats();
     return code;
 }
@@ -150,6 +156,8 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", opt.scene, "Start this scene instead of the boot scene");
     cli.add_option("--seconds", opt.seconds, "Run for this many seconds, then quit (0: until closed). Counts the frames' own time, which goes on while the game is paused")
         ->check(CLI::Range(0.0, 1e7));
+    cli.add_option("--frames", opt.frames, "Run this many frames, then quit (with --seconds, whichever comes first); not for --screenshot")
+        ->check(CLI::Range(0L, 1000000000L));
     cli.add_option("--seed", opt.seed, "Seed of the random generator (same seed, same run)");
     cli.add_option("--dt", opt.dt, "Headless frame time in seconds")->check(CLI::Range(0.0005, 0.25));
     cli.add_option("--prefs", opt.prefs, "Preference file to use instead of the one in the config folder (with --autoplay and no --prefs: none, the store lives in memory)");

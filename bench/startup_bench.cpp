@@ -26,9 +26,6 @@ namespace fs = std::filesystem;
 
 enum class Launch { Help, Headless, Offscreen };
 
-// One frame at the headless frame time, and a window run that stops after its first frame.
-constexpr const char* OneFrameSeconds = "0.0166667";
-constexpr const char* OneWindowFrameSeconds = "0.001";
 
 struct Ran {
     bool ok = false;
@@ -48,8 +45,7 @@ Ran RunOnce(Launch kind, const fs::path& dir, const std::string& scene) {
         args.push_back("--help");
     } else {
         if (kind == Launch::Headless) args.push_back("--headless");
-        args.insert(args.end(), {"--stats", "--prefs", prefs.string(), "--seconds",
-                                 kind == Launch::Headless ? OneFrameSeconds : OneWindowFrameSeconds});
+        args.insert(args.end(), {"--stats", "--prefs", prefs.string(), "--frames", "1"});
         if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
     }
     std::vector<char*> argv;
