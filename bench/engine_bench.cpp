@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -46,27 +47,44 @@ bool OpenPlay() { return InitGame::Instance.Get() && GameManager::SharedObject()
 
 // One headless frame (1/60 s) of open play in the full match scene, the autopilot playing the
 // user's side. Frames while play is stopped (the kick-off wait, restarts, half time) run
-// untimed, so every run times the same OpenPlayFrames frames of the same match.
-constexpr int OpenPlayFrames = 3000;
+// untimed. The game's statics live for the process and a second match in it does not play as
+// the first, so one match serves every run of the benchmark in a process: each run (each
+// repetition) times the next OpenPlayFrames frames of open play of that match, the same frames
+// in every process.
+constexpr int OpenPlayFrames = 1200;
 // Longer than any stoppage or the half-time dialog lasts with the autopilot tapping on.
 constexpr int MaxStoppedFrames = 60 * 60;
 constexpr uint32_t MatchSeed = 1;
 
+struct OpenPlayMatch {
+    eng::Engine engine{[] {
+        eng::EngineOptions options;
+        options.seed = MatchSeed;
+        return options;
+    }()};
+    eng::PrefStore prefs;
+    std::unique_ptr<Autopilot> pilot;
+    std::string error;
+    bool ok = false;
+
+    OpenPlayMatch() {
+        eng::Prefs::Use(&prefs);
+        ok = game::Initialise(engine, eng::Paths::AssetDir(), error) && game::StartScene(engine, "MatchScene", error);
+        if (!ok) return;
+        pilot = std::make_unique<Autopilot>(engine, MatchSeed);
+        engine.AddBeforeFrame([p = pilot.get()] { p->BeforeFrame(); });
+    }
+};
+
 void BM_MatchSceneFrame(benchmark::State& state) {
     eng::Log::BeginCapture(false);
-    eng::EngineOptions options;
-    options.seed = MatchSeed;
-    eng::Engine engine(options);
-    eng::PrefStore prefs;
-    eng::Prefs::Use(&prefs);
-    std::string error;
-    if (!game::Initialise(engine, eng::Paths::AssetDir(), error) || !game::StartScene(engine, "MatchScene", error)) {
-        state.SkipWithError(error.c_str());
-        eng::Prefs::Use(nullptr);
+    // Never destroyed: the game's statics it leaves behind go with the process.
+    static OpenPlayMatch* match = new OpenPlayMatch;
+    if (!match->ok) {
+        state.SkipWithError(match->error.c_str());
         return;
     }
-    Autopilot pilot(engine, MatchSeed);
-    engine.AddBeforeFrame([&pilot] { pilot.BeforeFrame(); });
+    eng::Engine& engine = match->engine;
     using Clock = std::chrono::steady_clock;
     int stopped = 0;
     // The thread's own CPU time as well: on a shared machine the wall time takes in preemption.
@@ -77,7 +95,7 @@ void BM_MatchSceneFrame(benchmark::State& state) {
             ++stopped;
         }
         if (stopped == MaxStoppedFrames || engine.Failed()) {
-            state.SkipWithError("play stopped and did not start again");
+            state.SkipWithError("play stopped and did not start again (the match may be over: fewer repetitions)");
             break;
         }
         stopped = 0;
@@ -89,7 +107,6 @@ void BM_MatchSceneFrame(benchmark::State& state) {
         eng::Log::ClearCaptured();
     }
     state.counters["cpu_us"] = benchmark::Counter(cpuSeconds * 1e6, benchmark::Counter::kAvgIterations);
-    eng::Prefs::Use(nullptr);
 }
 BENCHMARK(BM_MatchSceneFrame)->Iterations(OpenPlayFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -205,7 +206,9 @@ BENCHMARK(BM_MatchFrame)->Arg(0)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillise
 // the frame function with the picture drawn into an offscreen target, then glFinish, so the
 // time is what the frame costs on this GL, not what it costs to queue. The match is advanced
 // undrawn past its kick-off first; the timed frames then run as they come (a restart among them
-// is drawn as well), the same RenderedFrames frames of the same match every run.
+// is drawn as well). The game's statics live for the process, so one match serves every run in
+// a process: each run (each repetition) draws the next RenderedFrames frames of it, the same
+// frames in every process.
 constexpr int RenderedFrames = 300;
 // The kick-off wait is a few seconds; more means the match did not start.
 constexpr int MaxKickOffFrames = 60 * 60;
@@ -213,57 +216,68 @@ constexpr uint32_t MatchSeed = 1;
 
 bool OpenPlay() { return InitGame::Instance.Get() && GameManager::SharedObject().IsGameReady; }
 
-void BM_RenderedMatchFrame(benchmark::State& state) {
-    eng::Log::BeginCapture(false);
-    eng::EngineOptions options;
-    options.headless = true;
-    options.seed = MatchSeed;
-    options.screenWidth = kWidth;
-    options.screenHeight = kHeight;
-    eng::Engine engine(options);
+struct RenderedMatch {
+    eng::Engine engine{[] {
+        eng::EngineOptions options;
+        options.headless = true;
+        options.seed = MatchSeed;
+        options.screenWidth = kWidth;
+        options.screenHeight = kHeight;
+        return options;
+    }()};
     eng::PrefStore prefs;
-    eng::Prefs::Use(&prefs);
-    struct Unwire {
-        ~Unwire() { eng::Prefs::Use(nullptr); }
-    } unwire;
-    // The context first: the game's start-up may make GPU-bound assets.
     eng::Window window;
-    eng::WindowOptions windowOptions;
-    windowOptions.width = kWidth;
-    windowOptions.height = kHeight;
-    windowOptions.resizable = false;
-    windowOptions.hidden = true;
-    if (!window.Open(windowOptions)) {
-        state.SkipWithError(window.LastError().c_str());
-        return;
-    }
     eng::Renderer renderer;
     eng::RenderTarget target;
+    std::unique_ptr<Autopilot> pilot;
     std::string error;
-    if (!renderer.Initialise(error) || !target.Create(kWidth, kHeight, error) ||
-        !game::Initialise(engine, eng::Paths::AssetDir(), error) || !game::StartScene(engine, "MatchScene", error)) {
-        state.SkipWithError(error.c_str());
-        return;
+    bool ok = false;
+
+    RenderedMatch() {
+        eng::Prefs::Use(&prefs);
+        eng::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.resizable = false;
+        options.hidden = true;
+        if (!window.Open(options)) {
+            error = window.LastError();
+            return;
+        }
+        if (!renderer.Initialise(error) || !target.Create(kWidth, kHeight, error) ||
+            !game::Initialise(engine, eng::Paths::AssetDir(), error) || !game::StartScene(engine, "MatchScene", error))
+            return;
+        pilot = std::make_unique<Autopilot>(engine, MatchSeed);
+        engine.AddBeforeFrame([p = pilot.get()] { p->BeforeFrame(); });
+        for (int i = 0; i < MaxKickOffFrames && !OpenPlay() && !engine.Failed(); ++i) engine.RunFrame(1.0 / 60.0);
+        if (!OpenPlay()) {
+            error = "the match did not kick off";
+            return;
+        }
+        engine.SetDrawView([this] {
+            target.Bind();
+            renderer.DrawScene(engine, kWidth, kHeight);
+        });
+        Frame();  // uploads
+        ok = true;
     }
-    Autopilot pilot(engine, MatchSeed);
-    engine.AddBeforeFrame([&pilot] { pilot.BeforeFrame(); });
-    for (int i = 0; i < MaxKickOffFrames && !OpenPlay() && !engine.Failed(); ++i) engine.RunFrame(1.0 / 60.0);
-    if (!OpenPlay()) {
-        state.SkipWithError("the match did not kick off");
-        return;
-    }
-    engine.SetDrawView([&] {
-        target.Bind();
-        renderer.DrawScene(engine, kWidth, kHeight);
-    });
-    auto frame = [&] {
+    void Frame() {
         engine.RunFrame(1.0 / 60.0);
         glFinish();
-    };
-    frame();  // uploads
+    }
+};
+
+void BM_RenderedMatchFrame(benchmark::State& state) {
+    eng::Log::BeginCapture(false);
+    // Never destroyed: the game's statics it leaves behind go with the process.
+    static RenderedMatch* match = new RenderedMatch;
+    if (!match->ok) {
+        state.SkipWithError(match->error.c_str());
+        return;
+    }
     eng::DrawStats::Reset();
     for (auto _ : state) {
-        frame();
+        match->Frame();
         eng::Log::ClearCaptured();
     }
     const eng::DrawTally& draws = eng::DrawStats::Totals();
@@ -272,9 +286,6 @@ void BM_RenderedMatchFrame(benchmark::State& state) {
     state.counters["triangles"] = draws.MeanTriangles();
     state.counters["trianglesMax"] = static_cast<double>(draws.maxTriangles);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    engine.SetDrawView(nullptr);
-    target.Destroy();
-    renderer.Release();
 }
 BENCHMARK(BM_RenderedMatchFrame)->Iterations(RenderedFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
