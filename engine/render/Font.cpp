@@ -1,7 +1,7 @@
 // Baking glyph atlases with stb_truetype and laying text out.
 #include "engine/render/Font.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 #include <stb_truetype.h>
 
 #include <algorithm>
