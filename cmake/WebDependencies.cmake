@@ -21,7 +21,7 @@ endforeach()
 set(WEB_LIB ${KICKABOUT_WEB_DEPS}/lib)
 add_library(kickabout_thirdparty INTERFACE)
 target_include_directories(kickabout_thirdparty SYSTEM INTERFACE
-  ${CMAKE_SOURCE_DIR}/web/include ${KICKABOUT_WEB_DEPS}/include ${KICKABOUT_WEB_DEPS}/include/SDL2
+  ${CMAKE_SOURCE_DIR}/app/web/include ${KICKABOUT_WEB_DEPS}/include ${KICKABOUT_WEB_DEPS}/include/SDL2
   ${KICKABOUT_WEB_DEPS}/include/bullet
   ${WEB_HEADERS} ${WEB_HEADERS}/stb)
 target_compile_definitions(kickabout_thirdparty INTERFACE FMT_HEADER_ONLY)
@@ -34,10 +34,10 @@ target_include_directories(kickabout_cli SYSTEM INTERFACE ${WEB_HEADERS})
 target_compile_definitions(kickabout_cli INTERFACE FMT_HEADER_ONLY)
 
 # Every target: exceptions on (emcc drops them by default), and the standard coroutine header
-# comes from web/include.
+# comes from app/web/include.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
-include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/include ${WEB_HEADERS})
+include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/app/web/include ${WEB_HEADERS})
 
 # The page's program: WebGL 2 only, the settings kept in IndexedDB, the assets and the fonts
 # preloaded, the frame driven by the browser. index.html beside it is our own page.
@@ -49,11 +49,12 @@ function(kickabout_web_app target)
     -lidbfs.js -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
     # Read from a file: on the command line the build tool's shell would eat the $ of the names.
     # Without these the page dies when the audio device opens.
-    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json
-    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/app/web/library-funcs.json
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/pre.js"
     "SHELL:--preload-file ${KICKABOUT_WEB_DATA}/assets@/assets"
     "SHELL:--preload-file ${KICKABOUT_WEB_DATA}/fonts@/fonts")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
+  # scripts/web-data.sh makes the data folder anew only when something in it changed.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/pre.js ${KICKABOUT_WEB_DATA})
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:${target}>/index.html)
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/app/web/index.html $<TARGET_FILE_DIR:${target}>/index.html)
 endfunction()

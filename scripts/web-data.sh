@@ -19,7 +19,7 @@ cp -r assets "$next/assets"
 for face in DejaVuSans DejaVuSans-Bold; do
   [ -f "$font_dir/$face.ttf" ] || { echo "web-data: $font_dir/$face.ttf is missing (fonts-dejavu-core)" >&2; exit 1; }
   /usr/bin/python3 -m fontTools.subset "$font_dir/$face.ttf" --unicodes="$unicodes" \
-    --layout-features=kern --no-hinting --desubroutinize --output-file="$next/fonts/$face.ttf"
+    --layout-features=kern --no-hinting --desubroutinize --drop-tables+=FFTM --output-file="$next/fonts/$face.ttf"
 done
 
 if [ -d "$dest" ] && diff -r -q "$next" "$dest" >/dev/null 2>&1; then exit 0; fi

@@ -27,4 +27,9 @@ int RenameNoReplace(const char* from, const char* to);
 // storage; on the desktop the change is already on disk.
 void FilesChanged();
 
+// Says once in the log that this machine lacks a phone facility a simulated service stands in
+// for: "The browser has <lacks>: <instead>". The desktop build is where the simulations are at
+// home and says nothing.
+void NoteMissing(const char* lacks, const char* instead);
+
 }  // namespace eng::host

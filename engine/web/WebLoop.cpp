@@ -30,7 +30,7 @@ struct BrowserRun {
     bool drewFirst = false;
 };
 
-// The page (web/pre.js) times the first frame and shows a notice when the game stops.
+// The page (app/web/pre.js) times the first frame and shows a notice when the game stops.
 EM_JS(void, TellPageFirstFrame, (), {
     if (Module["kickaboutFirstFrame"]) Module["kickaboutFirstFrame"]();
 });

@@ -61,4 +61,6 @@ int RenameNoReplace(const char* from, const char* to) {
 
 void FilesChanged() {}
 
+void NoteMissing(const char*, const char*) {}
+
 }  // namespace eng::host

@@ -3,6 +3,8 @@
 #include "engine/platform/Host.h"
 
 #include <cerrno>
+#include <mutex>
+#include <set>
 
 #include <emscripten.h>
 
@@ -24,7 +26,7 @@ EM_JS(int, OpenInNewTab, (const char* url), {
     return 1;
 });
 
-// The page's own script (web/pre.js) mounts the storage and coalesces the copies.
+// The page's own script (app/web/pre.js) mounts the storage and coalesces the copies.
 EM_JS(void, SyncStorage, (), {
     if (Module["kickaboutSyncFiles"]) Module["kickaboutSyncFiles"]();
 });
@@ -47,5 +49,14 @@ int RenameNoReplace(const char*, const char*) {
 }
 
 void FilesChanged() { SyncStorage(); }
+
+void NoteMissing(const char* lacks, const char* instead) {
+    // For the page's life: each lack is said once, however often the service is asked.
+    static std::mutex mutex;
+    static std::set<std::string> said;
+    std::lock_guard lock(mutex);
+    if (!said.insert(lacks).second) return;
+    Log::Write(std::string("The browser has ") + lacks + ": " + instead);
+}
 
 }  // namespace eng::host
