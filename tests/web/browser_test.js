@@ -205,23 +205,28 @@ async function main() {
     const still = await page.screenshot({ encoding: "base64" });
 
     // Two fingers at once: one holds the joystick and steers up and to the right while the
-    // other taps Pass.
+    // other taps Pass. Each touch event lists every finger still down; one left out is lifted.
     const [jx, jy] = AT.joystick;
+    const stick = { x: jx - 90, y: jy - 90, width: 180, height: 180 };
+    const idleStick = await page.screenshot({ encoding: "base64", clip: stick });
     await p.touch("touchStart", [[jx, jy, 1]]);
     for (let i = 1; i <= 10; i++) {
       await p.touch("touchMove", [[jx + 6 * i, jy - 4 * i, 1]]);
       await sleep(100);
     }
+    const held = [jx + 60, jy - 40, 1];
     for (let i = 0; i < 3; i++) {
-      await p.touch("touchStart", [[jx + 60, jy - 40, 1], [AT.pass[0], AT.pass[1], 2]]);
+      await p.touch("touchStart", [held, [AT.pass[0], AT.pass[1], 2]]);
       await sleep(300);
-      await p.touch("touchEnd", [[jx + 60, jy - 40, 1]]);
+      await p.touch("touchMove", [held]);
       await sleep(300);
     }
     await sleep(1000);
+    const heldStick = await page.screenshot({ encoding: "base64", clip: stick });
     const steered = await page.screenshot({ encoding: "base64" });
     fs.writeFileSync(path.join(shotDir, "web-match.png"), Buffer.from(steered, "base64"));
     await p.touch("touchEnd", []);
+    check(heldStick !== idleStick, "the joystick follows the finger that holds it while Pass is tapped");
     check(steered !== still, "the match goes on under the fingers (the picture moves)");
 
     const prefsBefore = await p.storedInBrowser("prefs.json");
