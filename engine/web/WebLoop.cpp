@@ -77,7 +77,11 @@ int RunInBrowser(Engine& engine, const WindowOptions& options, std::shared_ptr<v
         return 1;
     }
     engine.SetScreenSize(run->window.Width(), run->window.Height());
-    run->window.onResize = [&engine](int w, int h) { engine.SetScreenSize(w, h); };
+    // A rotated phone, a resized window or another pixel ratio: the canvas has new pixels.
+    run->window.onResize = [&engine](int w, int h) {
+        engine.SetScreenSize(w, h);
+        Log::Write("The page is now " + std::to_string(w) + "x" + std::to_string(h) + " pixels");
+    };
     run->window.onPaused = [&engine](bool paused) { engine.SetApplicationPaused(paused); };
     engine.SetDrawView([run] { run->renderer.DrawScene(*run->engine, run->window.Width(), run->window.Height()); });
     Log::Write(std::string("Running in ") + host::Name() + ": " + std::to_string(run->window.Width()) + "x" +

@@ -246,6 +246,14 @@ async function main() {
     check(consentAfter === consentBefore, "after a reload the game reads the same consent answer");
     check(prefsAfter === prefsBefore, "after a reload the game reads the same preferences");
 
+    // A phone turned upright, with two device pixels to a page pixel: the canvas follows.
+    const beforeTurn = p.lines.length;
+    await page.setViewport({ ...VIEW, width: 540, height: 960, deviceScaleFactor: 2 });
+    await p.line("The page is now 1080x1920 pixels", beforeTurn, 15000);
+    await page.setViewport(VIEW);
+    await p.line("The page is now 1280x720 pixels", beforeTurn, 15000);
+    check(true, "the canvas follows rotation and the device's pixel ratio");
+
     check(p.errors.length === 0, `no error thrown on the page${p.errors.length ? ": " + p.errors.join(" | ") : ""}`);
   } finally {
     await browser.close();
