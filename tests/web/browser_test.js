@@ -2,8 +2,9 @@
 // SwiftShader), by touch, against the page served from this machine.
 //   node tests/web/browser_test.js SITE_DIR SCREENSHOT_DIR
 // Passes when the page reaches the consent dialog and the main menu, a quick match starts by
-// touch and is steered with a finger on the joystick while another finger taps Pass, and a reload
-// finds the consent answer and the preferences kept. Any error thrown on the page fails it.
+// touch and is steered with a finger on the joystick while another finger taps Pass, a reload
+// finds the consent answer and the preferences kept, the mouse presses buttons, and the canvas
+// follows a turn of the phone. Any error thrown on the page fails it.
 "use strict";
 const { spawn } = require("child_process");
 const fs = require("fs");
@@ -245,6 +246,14 @@ async function main() {
     const consentAfter = await p.storedFile("consent.json");
     check(consentAfter === consentBefore, "after a reload the game reads the same consent answer");
     check(prefsAfter === prefsBefore, "after a reload the game reads the same preferences");
+
+    // The mouse plays as a finger does.
+    const beforeClicks = p.lines.length;
+    await page.mouse.click(AT.play[0], AT.play[1], { delay: 300 });
+    await sleep(1500);
+    await page.mouse.click(AT.quickMatch[0], AT.quickMatch[1], { delay: 300 });
+    await p.line("QuickMatchBtnclick", beforeClicks);
+    check(true, "the mouse presses the menu's buttons");
 
     // A phone turned upright, with two device pixels to a page pixel: the canvas follows.
     const beforeTurn = p.lines.length;
