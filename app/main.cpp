@@ -1,5 +1,5 @@
 // The kickabout program: parses the command line, sets the engine up and runs the game in a
-// window, headless, or for one screenshot.
+// window (or a browser page), headless, or for one screenshot.
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
@@ -11,6 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/desktop/Window.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/web/WebLoop.h"
+#endif
 #include "engine/platform/App.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PrefStore.h"
@@ -54,6 +57,22 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
 
+// What a run sets up around the engine, in the order it is torn down again (last member first).
+// On the desktop it lives for Run; in the browser, for the page.
+struct Session {
+    explicit Session(const eng::EngineOptions& eo) : engine(eo) {}
+    eng::Engine engine;
+    eng::PrefStore store;
+    struct Unwire {
+        ~Unwire() { eng::Prefs::Use(nullptr); }
+    } unwire;
+    std::unique_ptr<Autopilot> autopilot;
+    std::unique_ptr<GamePilot> gamePilot;
+    std::unique_ptr<MatchReport> report;
+    std::unique_ptr<eng::FrameStats> stats;
+    std::unique_ptr<eng::FrameReadout> readout;
+};
+
 int Run(const Options& opt, int width, int height) {
     eng::EngineOptions eo;
     eo.headless = opt.headless || !opt.screenshot.empty();
@@ -62,18 +81,16 @@ int Run(const Options& opt, int width, int height) {
     eo.seed = opt.seed;
     eo.screenWidth = width;
     eo.screenHeight = height;
-    eng::Engine engine(eo);
+    auto session = std::make_unique<Session>(eo);
+    eng::Engine& engine = session->engine;
 
-    eng::PrefStore store;
+    eng::PrefStore& store = session->store;
     // The autopilot's matches never touch the player's own store (a directly started match is
     // played as a cup match and would write cup results): without --prefs it plays on a store
     // that lives in memory only.
     if (!opt.prefs.empty()) store.Open(opt.prefs);
     else if (!opt.autoplay) store.Open(eng::Paths::PrefsFile());
     eng::Prefs::Use(&store);
-    struct Unwire {
-        ~Unwire() { eng::Prefs::Use(nullptr); }
-    } unwire;
 
     std::string error;
     if (!game::Initialise(engine, eng::Paths::AssetDir(), error)) {
@@ -88,31 +105,28 @@ int Run(const Options& opt, int width, int height) {
 
     // Frame timing attaches before the tools: a frame's work counts the autopilot's input (a
     // player's hand) but not the report's look at the result.
-    std::unique_ptr<eng::FrameStats> stats;
-    std::unique_ptr<eng::FrameReadout> readout;
-    if (opt.stats || opt.debug) stats = std::make_unique<eng::FrameStats>(engine);
-    if (opt.debug) readout = std::make_unique<eng::FrameReadout>(engine, *stats);
+    if (opt.stats || opt.debug) session->stats = std::make_unique<eng::FrameStats>(engine);
+    if (opt.debug) session->readout = std::make_unique<eng::FrameReadout>(engine, *session->stats);
     auto printStats = [&] {
-        if (opt.stats) stats->Print(stdout);
+        if (opt.stats) session->stats->Print(stdout);
     };
 
     // Tools that play or watch the match attach here (engine.AddBeforeFrame / AddAfterFrame),
     // so they work the same in every kind of run below. They live until the run ends.
     // Started on the match scene, the autopilot plays that one match; anywhere else it plays the
     // whole game through its screens.
-    std::unique_ptr<Autopilot> autopilot;
-    std::unique_ptr<GamePilot> gamePilot;
     if (opt.autoplay && scene == scenes::MatchScene) {
-        autopilot = std::make_unique<Autopilot>(engine, opt.seed);
-        engine.AddBeforeFrame([pilot = autopilot.get()] { pilot->BeforeFrame(); });
+        session->autopilot = std::make_unique<Autopilot>(engine, opt.seed);
+        engine.AddBeforeFrame([pilot = session->autopilot.get()] { pilot->BeforeFrame(); });
     } else if (opt.autoplay) {
-        gamePilot = std::make_unique<GamePilot>(engine, opt.seed);
-        engine.AddBeforeFrame([pilot = gamePilot.get()] { pilot->BeforeFrame(); });
+        session->gamePilot = std::make_unique<GamePilot>(engine, opt.seed);
+        engine.AddBeforeFrame([pilot = session->gamePilot.get()] { pilot->BeforeFrame(); });
     }
-    std::unique_ptr<MatchReport> report;
+    MatchReport* report = nullptr;
     if (opt.report) {
-        report = std::make_unique<MatchReport>(engine);
-        engine.AddAfterFrame([r = report.get()] { r->AfterFrame(); });
+        session->report = std::make_unique<MatchReport>(engine);
+        report = session->report.get();
+        engine.AddAfterFrame([report] { report->AfterFrame(); });
     }
 
     if (!opt.screenshot.empty()) {
@@ -137,6 +151,10 @@ int Run(const Options& opt, int width, int height) {
     eng::WindowOptions wo;
     wo.width = width;
     wo.height = height;
+#if defined(__EMSCRIPTEN__)
+    // The page calls the frames from now on; the session goes with it.
+    return eng::RunInBrowser(engine, wo, std::shared_ptr<void>(std::move(session)));
+#else
     // The frames' own time, not game time: a dialog that pauses the game (the consent form on a
     // first launch) must not keep a scripted run going for ever.
     const double limit = opt.seconds;
@@ -147,6 +165,7 @@ int Run(const Options& opt, int width, int height) {
     });
     printStats();
     return code;
+#endif
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 # Finds the system packages (all from Debian) and wraps them in interface targets, so the engine
-# links one name and no game target ever sees a library header.
+# links one name and no game target ever sees a library header. The browser build has its own.
+if(EMSCRIPTEN)
+  include(WebDependencies)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)

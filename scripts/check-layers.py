@@ -17,7 +17,7 @@ import re
 import sys
 
 ENGINE_LAYERS = ["math", "core", "input", "platform", "ui", "animation", "physics", "audio",
-                 "render", "services", "scene", "runtime", "desktop"]
+                 "render", "services", "scene", "runtime", "desktop", "web"]
 GAME_LAYERS = ["core", "services", "presentation", "ai", "team", "restarts", "flow"]
 SETUP = "set-up"
 
@@ -25,6 +25,9 @@ SETUP = "set-up"
 LIBRARY_HEADER = re.compile(
     r"^(SDL2?/|SDL[_.]|bullet/|Bullet|bt[A-Z]|LinearMath/|BulletCollision/|BulletDynamics/|"
     r"GL/|GLES|epoxy/|KHR/|nlohmann/|fmt/|stb[_.])")
+# The one header that carries the GL declarations (epoxy on the desktop, GLES 3 in the browser) for
+# the engine's own sources; the game never includes it.
+GL_HEADER = "engine/render/GlApi.h"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
 
@@ -65,7 +68,7 @@ def check_file(root, rel, problems):
         bracket, target = m.groups()
         where = f"{rel}:{number}"
         if bracket == "<" or not target.startswith(("engine/", "game/")):
-            if rel.endswith((".h", ".hpp")) and LIBRARY_HEADER.match(target):
+            if rel.endswith((".h", ".hpp")) and rel != GL_HEADER and LIBRARY_HEADER.match(target):
                 problems.append(f"{where}: {side} header includes the library header <{target}>; "
                                 "library types stay behind engine sources")
             continue
@@ -73,6 +76,9 @@ def check_file(root, rel, problems):
         tside = tparts[0]
         if side == "engine" and tside == "game":
             problems.append(f"{where}: the engine includes the game ({target})")
+            continue
+        if side == "game" and target == GL_HEADER:
+            problems.append(f"{where}: the game includes {GL_HEADER}; GL stays behind engine sources")
             continue
         if side == "game" and tside == "engine":
             continue

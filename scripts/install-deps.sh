@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, if any are missing.
 # As root it runs apt-get; as anyone else it prints the line to run and stops.
+#   scripts/install-deps.sh          the desktop build and its tests
+#   scripts/install-deps.sh --web    also the browser build and its test (emscripten, chromium,
+#                                    node and npm, and the font tools that cut the fonts down)
 set -euo pipefail
 
 packages=(
@@ -13,6 +16,13 @@ packages=(
   time python3
   clang libclang-rt-14-dev clang-format
 )
+if [ "${1:-}" = "--web" ]; then
+  # dpkg-dev unpacks the source packages the browser's libraries are built from.
+  packages+=(emscripten chromium python3-fonttools ninja-build dpkg-dev)
+  # A node from elsewhere (with its own npm) does as well as Debian's.
+  command -v node >/dev/null || packages+=(nodejs)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

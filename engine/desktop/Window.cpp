@@ -2,8 +2,8 @@
 #include "engine/desktop/Window.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 #include <cctype>
@@ -96,9 +96,12 @@ Window::~Window() { Close(); }
 bool Window::Open(const WindowOptions& options) {
     Close();
     Impl& m = *impl_;
+#if !defined(__EMSCRIPTEN__)
     // No display to show a window on: SDL's offscreen driver still gives a GL context (through
-    // EGL) with a readable framebuffer. A driver chosen by the user wins.
+    // EGL) with a readable framebuffer. A driver chosen by the user wins. (A page has no display
+    // variable and needs none.)
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+#endif
     // Touches and the mouse are reported once each, not also as each other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -117,6 +120,10 @@ bool Window::Open(const WindowOptions& options) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+#if defined(__EMSCRIPTEN__)
+    // The canvas follows the page's size; drawn at the device's pixels, not the page's points.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     const int w = std::max(options.width, 1), h = std::max(options.height, 1);
 
     auto attempt = [&](bool desktop) {
@@ -139,17 +146,26 @@ bool Window::Open(const WindowOptions& options) {
         m.desktopGl = desktop;
         return true;
     };
+#if defined(__EMSCRIPTEN__)
+    // WebGL 2 is GLES 3.0; a desktop request would "succeed" there and mislabel the context.
+    const bool opened = attempt(false);
+#else
     // KICKABOUT_GLES=1 asks for the phone's GLES 3.0 first, to try the shaders as a port sees them.
     const char* gles = std::getenv("KICKABOUT_GLES");
     const bool esFirst = gles && *gles && *gles != '0';
-    if (!attempt(!esFirst) && !attempt(esFirst)) {
+    const bool opened = attempt(!esFirst) || attempt(esFirst);
+#endif
+    if (!opened) {
         m.error = std::string("cannot open a window with GL 3.3 or GLES 3.0: ") + SDL_GetError();
         Close();
         return false;
     }
     SDL_GL_MakeCurrent(m.window, m.context);
-    // The loop caps its own frame rate; a working swap interval only keeps it from tearing.
+#if !defined(__EMSCRIPTEN__)
+    // The loop caps its own frame rate; a working swap interval only keeps it from tearing. (The
+    // browser paces its frames itself.)
     SDL_GL_SetSwapInterval(1);
+#endif
     m.UpdateSize();
     return true;
 }

@@ -1,20 +1,12 @@
-// Application services; the desktop opener is started as an argument vector, never via a shell.
+// Application services; the machine's own opener is in engine/platform/desktop or engine/platform/web.
 #include "engine/platform/App.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <mutex>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "engine/core/Log.h"
-
-extern char** environ;
+#include "engine/platform/Host.h"
 
 namespace eng {
 
@@ -23,11 +15,9 @@ namespace {
 std::atomic<bool> quitRequested{false};
 std::mutex openerMutex;
 App::UrlOpener customOpener;
-// Failure reports of openings, waiting for the main thread; the opener's reaper thread adds to
-// them.
+// Failure reports of openings, waiting for the main thread; the desktop opener's reaper thread
+// adds to them.
 std::vector<std::function<void()>> failedOpens;
-
-constexpr const char* kDesktopOpener = "xdg-open";
 
 void ReportFailure(std::function<void()> failed) {
     if (!failed) return;
@@ -54,36 +44,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// Starts the desktop opener with the address as its only argument. The opener may wait for the
-// browser, so a detached thread reaps it and reports a failure when it ends.
-void OpenWithDesktop(const std::string& url, std::function<void()> failed) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    // Keep the opener off the game's terminal input.
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    std::string program = kDesktopOpener;
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int err = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (err != 0) {
-        Log::Error("Could not open " + Printable(url) + ": " + program + " could not be started (" +
-                   std::strerror(err) + ")");
-        ReportFailure(std::move(failed));
-        return;
-    }
-    std::thread([pid, url, program, failed = std::move(failed)]() mutable {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-            Log::Error("Could not open " + Printable(url) + ": " + program + " exited with status " +
-                       std::to_string(WEXITSTATUS(status)));
-            ReportFailure(std::move(failed));
-        }
-    }).detach();
-}
 }  // namespace
 
 bool App::IsWebAddress(std::string_view url) {
@@ -119,7 +79,7 @@ void App::OpenURL(std::string_view url, std::function<void()> failed) {
     if (opener) {
         opener(address);
     } else {
-        OpenWithDesktop(address, std::move(failed));
+        host::OpenAddress(address, [failed = std::move(failed)]() mutable { ReportFailure(std::move(failed)); });
     }
 }
 

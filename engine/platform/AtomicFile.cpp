@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/Host.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -213,7 +215,11 @@ std::optional<FileFailure> AtomicFile::Replace(const std::string& path, const st
     // close() can report a late write error on network filesystems.
     if (::close(fd) != 0) return fail("closing", errno);
     if (::rename(temp.c_str(), target.path.c_str()) != 0) return fail("replacing the old file", errno);
-    return SyncFolder(dir);
+    auto synced = SyncFolder(dir);
+    // Only a whole new file is handed on: the browser copies the folder as it is now, and the
+    // copy holds the old file or the new one, as the folder does.
+    host::FilesChanged();
+    return synced;
 }
 
 std::optional<FileFailure> AtomicFile::Remove(const std::string& path) {
@@ -222,7 +228,9 @@ std::optional<FileFailure> AtomicFile::Remove(const std::string& path) {
     if (target.kind == FileTarget::Kind::NotAFile) return NotOurs(path, target);
     if (target.kind == FileTarget::Kind::Unknown) return Failed("looking at " + target.path, target.error);
     if (::unlink(target.path.c_str()) != 0 && errno != ENOENT) return Failed("removing", errno);
-    return SyncFolder(FolderOf(target.path));
+    auto synced = SyncFolder(FolderOf(target.path));
+    host::FilesChanged();
+    return synced;
 }
 
 void AtomicFile::SweepTemporaries(const std::string& path) {

@@ -22,6 +22,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Host.h"
 
 namespace eng {
 
@@ -260,7 +261,10 @@ std::optional<std::string> MoveAside(const std::string& path, int& err) {
         const std::string target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         // RENAME_NOREPLACE makes "is the name free" and the move one step; filesystems without it
         // get the check and the move as two.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (host::RenameNoReplace(path.c_str(), target.c_str()) == 0) {
+            host::FilesChanged();
+            return target;
+        }
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS) {
             err = errno;
@@ -268,7 +272,10 @@ std::optional<std::string> MoveAside(const std::string& path, int& err) {
         }
         std::error_code ec;
         if (fs::exists(target, ec) || ec) continue;
-        if (::rename(path.c_str(), target.c_str()) == 0) return target;
+        if (::rename(path.c_str(), target.c_str()) == 0) {
+            host::FilesChanged();
+            return target;
+        }
         err = errno;
         return std::nullopt;
     }

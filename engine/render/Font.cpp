@@ -1,8 +1,8 @@
 // Baking glyph atlases with stb_truetype and laying text out.
 #include "engine/render/Font.h"
 
-#include <epoxy/gl.h>
 #include <stb_truetype.h>
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Shader building, the offscreen framebuffer and pixel read-back.
 #include "engine/render/GlResources.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <cstring>
 #include <vector>
@@ -11,7 +11,7 @@
 namespace eng {
 
 const char* GlslPrefix() {
-    if (epoxy_is_desktop_gl()) return "#version 330 core\n";
+    if (GlIsDesktop()) return "#version 330 core\n";
     return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n";
 }
 

@@ -1,7 +1,7 @@
 // Uploading meshes and textures, and freeing what is no longer drawn.
 #include "engine/render/GpuCache.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Drawing the interface: textured and plain rectangles, text, the joystick.
 #include "engine/render/InterfaceDrawer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

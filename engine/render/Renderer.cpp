@@ -1,7 +1,7 @@
 // The renderer: the cameras' views, then the interface, with the frame's counts.
 #include "engine/render/Renderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <vector>
 

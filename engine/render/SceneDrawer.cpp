@@ -2,7 +2,7 @@
 // blob shadows on the ground, see-through meshes last.
 #include "engine/render/SceneDrawer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -142,10 +142,11 @@ Json ParseFile(const std::string& file) {
     if (auto why = Unreadable(file)) Fail(Shown(file) + ": " + *why);
     std::ifstream in(file, std::ios::binary);
     if (!in) Fail(Shown(file) + ": cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
     // Before the reader builds a tree that something later would walk off the end of the stack.
-    if (auto fault = scene::ScanJsonText(text.view()))
+    if (auto fault = scene::ScanJsonText(text))
         Fail(Shown(file) + ": at line " + std::to_string(fault->line) + ", column " + std::to_string(fault->column) +
              ": " + fault->what);
 
@@ -163,7 +164,7 @@ Json ParseFile(const std::string& file) {
         return true;
     };
     try {
-        return Json::parse(text.str(), noteKeys);
+        return Json::parse(text, noteKeys);
     } catch (const Json::parse_error& e) {
         // The library's text reads "[json.exception.parse_error.101] parse error at line L, column
         // C: ..."; keep everything after the tag.

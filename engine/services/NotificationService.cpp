@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Host.h"
 #include "engine/services/ServiceRuntime.h"
 
 namespace eng {
@@ -162,6 +163,7 @@ const char* NotificationIconName(NotificationIcon icon) {
 }
 
 void NotificationService::CancelAll() {
+    host::NoteMissing("no notifications", "reminders are simulated");
     NotificationState& n = N();
     std::lock_guard lock(n.mutex);
     ++n.cancelCalls;
@@ -169,6 +171,7 @@ void NotificationService::CancelAll() {
 }
 
 void NotificationService::Schedule(const Notification& notification, std::chrono::seconds delay) {
+    host::NoteMissing("no notifications", "reminders are simulated");
     NotificationState& n = N();
     std::lock_guard lock(n.mutex);
     ++n.scheduleCalls;

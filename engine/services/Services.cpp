@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/services/MainThreadExecutor.h"
 #include "engine/services/ServiceRuntime.h"
@@ -46,7 +47,8 @@ public:
     }
 
     void RunAndWait(std::function<void()> job) {
-        if (thread_.joinable() && std::this_thread::get_id() == thread_.get_id()) {
+        // Without threads (the browser) the caller waits for the job either way.
+        if (!host::HasThreads() || (thread_.joinable() && std::this_thread::get_id() == thread_.get_id())) {
             job();
             return;
         }

@@ -9,6 +9,7 @@
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Host.h"
 #include "engine/services/ServiceRuntime.h"
 #include "engine/services/Services.h"
 
@@ -142,6 +143,7 @@ void UpdateOperation::Finish(bool successful, AppUpdateInfo result, int error) {
 }
 
 std::shared_ptr<UpdateOperation> UpdateClient::GetAppUpdateInfo() {
+    host::NoteMissing("no app store to update from", "the update check is simulated");
     Store& s = U();
     std::lock_guard lock(s.mutex);
     auto op = std::make_shared<UpdateOperation>();

@@ -48,6 +48,10 @@ class BrokenRules(unittest.TestCase):
          "game/core/Ball.h:2: game header includes the library header <btBulletDynamicsCommon.h>"),
         ("engine/render/Texture.h", "#include <epoxy/gl.h>\n",
          "engine/render/Texture.h:2: engine header includes the library header <epoxy/gl.h>"),
+        ("game/presentation/Hud.cpp", '#include "engine/render/GlApi.h"\n',
+         "game/presentation/Hud.cpp:2: the game includes engine/render/GlApi.h"),
+        ("engine/web/Loop.h", "#include <GLES3/gl3.h>\n",
+         "engine/web/Loop.h:2: engine header includes the library header <GLES3/gl3.h>"),
         ("engine/gadgets/Thing.cpp", "",
          "engine/gadgets/Thing.cpp:1: engine folder 'gadgets' is not in the engine's layer list"),
     ]
@@ -70,6 +74,8 @@ class AllowedIncludes(unittest.TestCase):
             "game/presentation/HudComponents.cpp": '#include "game/team/Player.h"\n',
             "game/Setup.cpp": '#include "game/flow/Menu.h"\n',
             "game/core/Ball.cpp": "#include <nlohmann/json.hpp>\n",
+            "engine/render/GlApi.h": "#include <GLES3/gl3.h>\n#include <epoxy/gl.h>\n",
+            "engine/web/WebLoop.cpp": '#include "engine/desktop/Window.h"\n',
         })
         result = run(root)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
