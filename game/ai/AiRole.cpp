@@ -25,7 +25,6 @@ namespace game {
 
 using eng::Time;
 using eng::Vec3;
-namespace clips = clips;
 
 namespace {
 // Stop distances of the three steps.
