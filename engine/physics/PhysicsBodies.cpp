@@ -208,7 +208,7 @@ BodyId PhysicsWorld::Add(const BodyDesc& desc) {
         float mass = desc.kind == BodyKind::Dynamic ? b.mass : 0.0f;
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, solidShape);
         if (desc.kind == BodyKind::Kinematic) {
-            b.motion = std::make_unique<btDefaultMotionState>(b.pose * b.offset);
+            b.motion = std::make_unique<bullet::KinematicMotion>(b.pose * b.offset);
             info.m_motionState = b.motion.get();
         }
         info.m_startWorldTransform = b.pose * b.offset;
@@ -301,6 +301,7 @@ void PhysicsWorld::Teleport(BodyId id, const Vec3& position, const Quat& rotatio
     if (!b) return;
     b->pose = ToBt(position, rotation);
     b->HoldAt(b->pose);
+    b->placed = false;
     b->kinematicVelocity.setValue(0, 0, 0);
     if (b->kind == BodyKind::Static) {
         w.PlaceStatic(*b);
@@ -328,6 +329,7 @@ void PhysicsWorld::SetShapePose(BodyId id, int shape, const Vec3& center, const 
     Body* b = w.Find(id);
     if (!b || shape < 0 || shape >= static_cast<int>(b->shapes.size())) return;
     Shape& s = b->shapes[shape];
+    b->placed = false;
     btTransform bodyPose = b->RigidPose();
     s.desc.center = center;
     s.desc.rotation = rotation;

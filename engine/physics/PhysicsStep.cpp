@@ -29,11 +29,16 @@ void PhysicsWorld::Step(float dt) {
     for (int k = 1; k <= SubSteps; ++k) {
         const float t = static_cast<float>(k) / SubSteps;
         for (Body* b : w.kinematics) {
+            // A body standing still this tick is at the same pose in every sub-step: once placed,
+            // it stays placed.
+            const bool still = b->fromPos == b->toPos && b->fromRot == b->toRot;
+            if (still && b->placed) continue;
             btVector3 p = b->fromPos.lerp(b->toPos, t);
             if (b->fromRot == b->toRot) b->pose.setOrigin(p);
             else b->pose = btTransform(b->fromRot.slerp(b->toRot, t), p);
             if (b->motion) b->motion->setWorldTransform(b->pose * b->offset);
             w.PlaceGhosts(*b, b->pose);
+            b->placed = still;
         }
         for (Body* b : w.dynamics) {
             btRigidBody& r = *b->rigid;
@@ -56,7 +61,9 @@ void PhysicsWorld::Step(float dt) {
     }
 
     for (Body* b : w.kinematics) {
-        b->pose = btTransform(b->toRot, b->toPos);
+        const btTransform end(b->toRot, b->toPos);
+        if (!(end == b->pose)) b->placed = false;
+        b->pose = end;
         b->fromPos = b->toPos;
         b->fromRot = b->toRot;
     }

@@ -17,6 +17,9 @@ namespace {
 // A manifold point this close counts as touching for collision-enter; resting contacts hover
 // around zero and a rolling ball's small hops stay below it.
 constexpr float TouchSlop = 0.01f;
+// Relative and absolute room the swept test's first look leaves for rounding: far more than the
+// exact test's own error on a pitch-sized world.
+constexpr float SureSlack = 1e-3f;
 
 // Segment p0-p1 against a box of half extents `he` centred at the origin (slab test).
 bool SegmentHitsBox(const btVector3& p0, const btVector3& p1, const btVector3& he) {
@@ -42,6 +45,18 @@ bool SegmentNearPoint(const btVector3& p0, const btVector3& p1, const btVector3&
     float len2 = d.length2();
     float t = len2 > 1e-12f ? std::clamp((c - p0).dot(d) / len2, 0.0f, 1.0f) : 0.0f;
     return (p0 + d * t - c).length2() <= reach * reach;
+}
+
+// Whether the segment p0-p1 certainly stays further than `reach` from c; a cheap first look that
+// lets most triggers skip the exact test. Unsure answers (rounding near the edge, values that are
+// not finite) say no, and the exact test decides.
+bool SegmentSurelyFar(const btVector3& p0, const btVector3& p1, const btVector3& c, float reach) {
+    btVector3 d = p1 - p0;
+    float len2 = d.length2();
+    float t = len2 > 1e-12f ? std::clamp((c - p0).dot(d) / len2, 0.0f, 1.0f) : 0.0f;
+    float dist2 = (p0 + d * t - c).length2();
+    float limit = reach * (1 + SureSlack) + SureSlack;
+    return std::isfinite(dist2) && dist2 > limit * limit;
 }
 
 }  // namespace
@@ -118,9 +133,11 @@ void PhysicsWorld::Impl::SweepSpheres() {
                 const btTransform& tw = t.ghost->getWorldTransform();
                 bool hit = false;
                 if (t.desc.kind == ShapeKind::Box) {
-                    btTransform inv = tw.inverse();
                     btVector3 he(std::fabs(t.desc.halfExtents.x) + r, std::fabs(t.desc.halfExtents.y) + r,
                                  std::fabs(t.desc.halfExtents.z) + r);
+                    // The grown box lies within its half-diagonal of its centre.
+                    if (SegmentSurelyFar(p0, p1, tw.getOrigin(), he.length())) continue;
+                    btTransform inv = tw.inverse();
                     hit = SegmentHitsBox(inv * p0, inv * p1, he);
                 } else if (t.desc.kind == ShapeKind::Sphere) {
                     hit = SegmentNearPoint(p0, p1, tw.getOrigin(), std::fabs(t.desc.radius) + r);

@@ -23,6 +23,16 @@ inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform ToBt(const Vec3& p, const Quat& q) { return btTransform(ToBt(q.Normalized()), ToBt(p)); }
 
+// Where a kinematic body is told to be; the library reads it at the start of every sub-step the
+// body is awake. Unlike the library's default state it keeps no centre-of-mass offset, so a read
+// is a copy rather than a product with an inverse.
+struct KinematicMotion final : btMotionState {
+    explicit KinematicMotion(const btTransform& t) : pose(t) {}
+    void getWorldTransform(btTransform& out) const override { out = pose; }
+    void setWorldTransform(const btTransform& t) override { pose = t; }
+    btTransform pose;
+};
+
 struct Shape {
     ShapeDesc desc;
     btTransform local;                                // shape frame within the body frame
@@ -41,7 +51,7 @@ struct Body {
     std::vector<int> childToShape;
     int singleSolid = -1;
     btTransform offset = btTransform::getIdentity();  // body frame -> rigid frame
-    std::unique_ptr<btDefaultMotionState> motion;     // kinematic bodies
+    std::unique_ptr<KinematicMotion> motion;          // kinematic bodies
     std::unique_ptr<btRigidBody> rigid;               // null for trigger-only bodies
     // Body-frame pose; authoritative for trigger-only bodies, kept for kinematic sweeps.
     btTransform pose = btTransform::getIdentity();
@@ -53,6 +63,10 @@ struct Body {
         fromPos = toPos = t.getOrigin();
         fromRot = toRot = t.getRotation();
     }
+    // Kinematic: the motion state and trigger ghosts already stand at `pose`, so a sub-step of a
+    // tick in which the body stands still has nothing to place. Cleared by anything that moves
+    // the pose, the offset or a shape.
+    bool placed = false;
     btVector3 kinematicVelocity{0, 0, 0};
     float mass = 1, drag = 0, angularDrag = 0.05f;
     bool useGravity = true;
