@@ -84,20 +84,24 @@ ShapeDesc Describe(const Collider& c, const GameObject& root, bool withMesh) {
     return d;
 }
 
-// Everything Describe reads from one collider besides mesh data: its own fields and the local
-// pose of every transform from its object up to the top of the hierarchy (change counts, which
-// every write bumps). Equal inputs describe equal shapes.
+// Everything Describe reads from one collider besides mesh data: its own fields and, for a
+// collider on the body's root, the object's scale; for one on a child, the local pose of every
+// transform from its object up to the top of the hierarchy (change counts, which every write
+// bumps). Equal inputs describe equal shapes.
 struct ShapeInputs {
     const Collider* collider = nullptr;
+    ShapeKind kind = ShapeKind::Box;
     bool isTrigger = false;
-    Vec3 center, size;
+    bool onRoot = false;
+    Vec3 center, size, scale;
     float radius = 0, height = 0;
     int direction = 0;
-    size_t chainEnd = 0;  // end of its transforms in the group's chain list
+    size_t chainEnd = 0;  // end of a child's transforms in the group's chain list
 
+    // The collider is the one read (so of the same kind) and its fields still hold.
     bool SameFields(const Collider& c) const {
         if (collider != &c || isTrigger != c.isTrigger || !(center == c.center)) return false;
-        switch (c.Kind()) {
+        switch (kind) {
             case ShapeKind::Box: return size == static_cast<const BoxCollider&>(c).size;
             case ShapeKind::Sphere: return radius == static_cast<const SphereCollider&>(c).radius;
             case ShapeKind::Capsule: {
@@ -109,11 +113,14 @@ struct ShapeInputs {
         return false;
     }
 
-    void Read(const Collider& c) {
+    void Read(const Collider& c, const GameObject& root) {
         collider = &c;
+        kind = c.Kind();
         isTrigger = c.isTrigger;
         center = c.center;
-        switch (c.Kind()) {
+        onRoot = &c.Owner() == &root;
+        if (onRoot) scale = c.Owner().transform.LossyScale();
+        switch (kind) {
             case ShapeKind::Box: size = static_cast<const BoxCollider&>(c).size; break;
             case ShapeKind::Sphere: radius = static_cast<const SphereCollider&>(c).radius; break;
             case ShapeKind::Capsule: {
@@ -218,7 +225,12 @@ struct PhysicsSystem::Impl {
         for (size_t i = 0; i < live.size(); ++i) {
             const ShapeInputs& in = g.inputs[i];
             if (!in.SameFields(*live[i])) return false;
-            for (const Transform* t = &live[i]->Owner().transform; t; t = t->Parent(), ++link)
+            const Transform& own = live[i]->Owner().transform;
+            if (in.onRoot) {
+                if (!(own.LossyScale() == in.scale)) return false;
+                continue;
+            }
+            for (const Transform* t = &own; t; t = t->Parent(), ++link)
                 if (link >= in.chainEnd || !(g.chain[link] == ChainLink{t, t->ChangeCount()})) return false;
             if (link != in.chainEnd) return false;
         }
@@ -237,9 +249,10 @@ struct PhysicsSystem::Impl {
                 return;
         for (const Collider* c : live) {
             ShapeInputs in;
-            in.Read(*c);
-            for (const Transform* t = &c->Owner().transform; t; t = t->Parent())
-                g.chain.push_back({t, t->ChangeCount()});
+            in.Read(*c, *g.root);
+            if (!in.onRoot)
+                for (const Transform* t = &c->Owner().transform; t; t = t->Parent())
+                    g.chain.push_back({t, t->ChangeCount()});
             in.chainEnd = g.chain.size();
             g.inputs.push_back(in);
         }
