@@ -10,6 +10,11 @@ fmt, stb): the game sees no library type. The game's set-up (the files directly 
 subsystem's *Components.cpp, which register every type with the engine) sits above all
 subsystems. docs/architecture.md draws the same lines.
 
+One narrow exception keeps a layer's private library types out of its public headers: a header in
+a folder named detail/ directly under an engine layer (engine/physics/detail/BulletWorld.h) may
+include library headers, and only that layer's own .cpp files and the other headers of the same
+detail/ folder may include it.
+
 Prints one line per broken rule, "file:line: rule", and exits 1 if there was any.
 """
 import os
@@ -30,6 +35,8 @@ LIBRARY_HEADER = re.compile(
 GL_HEADER = "engine/render/GlApi.h"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
+HEADER_ENDINGS = (".h", ".hpp")
+DETAIL = "detail"
 
 
 def engine_layer(parts):
@@ -42,6 +49,36 @@ def game_layer(parts):
     if len(parts) == 1 or parts[-1].endswith("Components.cpp"):
         return SETUP
     return parts[0]
+
+
+def detail_layer(rel):
+    """The engine layer whose detail/ folder holds rel (engine/<layer>/detail/<header>), or None."""
+    parts = rel.split("/")
+    if len(parts) == 4 and parts[0] == "engine" and parts[2] == DETAIL and parts[3].endswith(HEADER_ENDINGS):
+        return parts[1]
+    return None
+
+
+def may_include_detail(rel, layer):
+    """Whether rel may include a detail header of the engine layer `layer`."""
+    parts = rel.split("/")
+    if parts[0] != "engine" or len(parts) < 3 or parts[1] != layer:
+        return False
+    if rel.endswith((".cpp", ".cc")):
+        return True
+    return detail_layer(rel) == layer
+
+
+def tree_target(rel, bracket, target):
+    """The include as a path from the root: as written for engine/ and game/ paths, or resolved
+    against the including file's folder for other quoted paths ("../physics/detail/X.h")."""
+    if target.startswith(("engine/", "game/")):
+        return target
+    if bracket == '"':
+        resolved = os.path.normpath(os.path.join(os.path.dirname(rel), target)).replace(os.sep, "/")
+        if resolved.startswith(("engine/", "game/")):
+            return resolved
+    return None
 
 
 def rank(layers, layer):
@@ -67,10 +104,19 @@ def check_file(root, rel, problems):
             continue
         bracket, target = m.groups()
         where = f"{rel}:{number}"
+        resolved = tree_target(rel, bracket, target)
+        hidden = detail_layer(resolved) if resolved else None
+        if hidden and not may_include_detail(rel, hidden):
+            problems.append(f"{where}: {resolved} is a detail header of the engine layer '{hidden}'; "
+                            f"only engine/{hidden}'s .cpp files and its other detail headers may "
+                            "include it")
+            continue
         if bracket == "<" or not target.startswith(("engine/", "game/")):
-            if rel.endswith((".h", ".hpp")) and rel != GL_HEADER and LIBRARY_HEADER.match(target):
+            if (rel.endswith(HEADER_ENDINGS) and rel != GL_HEADER and LIBRARY_HEADER.match(target) and
+                    detail_layer(rel) is None):
                 problems.append(f"{where}: {side} header includes the library header <{target}>; "
-                                "library types stay behind engine sources")
+                                "library types stay behind engine sources or in an engine layer's "
+                                "detail/ headers")
             continue
         tparts = target.split("/")
         tside = tparts[0]

@@ -39,8 +39,9 @@ void PhysicsEvents::EndStep() {
     std::stable_sort(touchesNow_.begin(), touchesNow_.end(),
                      [](const SolidTouch& x, const SolidTouch& y) { return x.key < y.key; });
     contactEvents_.clear();
-    std::vector<PairKey> keys;
-    keys.reserve(touchesNow_.size());
+    // This step's pairs, built in the buffer the step before last used.
+    std::vector<PairKey>& keys = touchesScratch_;
+    keys.clear();
     for (size_t k = 0; k < touchesNow_.size(); ++k) {
         SolidTouch& t = touchesNow_[k];
         if (!keys.empty() && keys.back() == t.key) continue;

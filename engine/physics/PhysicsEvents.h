@@ -45,7 +45,7 @@ public:
 
 private:
     std::vector<PairKey> overlapsBefore_, overlapsNow_;
-    std::vector<PairKey> touchesBefore_;
+    std::vector<PairKey> touchesBefore_, touchesScratch_;
     std::vector<SolidTouch> touchesNow_;
     std::vector<TriggerEvent> triggerEvents_;
     std::vector<ContactEvent> contactEvents_;

@@ -84,6 +84,63 @@ ShapeDesc Describe(const Collider& c, const GameObject& root, bool withMesh) {
     return d;
 }
 
+// Everything Describe reads from one collider besides mesh data: its own fields and, for a
+// collider on the body's root, the object's scale; for one on a child, the local pose of every
+// transform from its object up to the top of the hierarchy (change counts, which every write
+// bumps). Equal inputs describe equal shapes.
+struct ShapeInputs {
+    const Collider* collider = nullptr;
+    ShapeKind kind = ShapeKind::Box;
+    bool isTrigger = false;
+    bool onRoot = false;
+    Vec3 center, size, scale;
+    float radius = 0, height = 0;
+    int direction = 0;
+    size_t chainEnd = 0;  // end of a child's transforms in the group's chain list
+
+    // The collider is the one read (so of the same kind) and its fields still hold.
+    bool SameFields(const Collider& c) const {
+        if (collider != &c || isTrigger != c.isTrigger || !(center == c.center)) return false;
+        switch (kind) {
+            case ShapeKind::Box: return size == static_cast<const BoxCollider&>(c).size;
+            case ShapeKind::Sphere: return radius == static_cast<const SphereCollider&>(c).radius;
+            case ShapeKind::Capsule: {
+                const auto& cap = static_cast<const CapsuleCollider&>(c);
+                return radius == cap.radius && height == cap.height && direction == cap.direction;
+            }
+            case ShapeKind::Mesh: return false;
+        }
+        return false;
+    }
+
+    void Read(const Collider& c, const GameObject& root) {
+        collider = &c;
+        kind = c.Kind();
+        isTrigger = c.isTrigger;
+        center = c.center;
+        onRoot = &c.Owner() == &root;
+        if (onRoot) scale = c.Owner().transform.LossyScale();
+        switch (kind) {
+            case ShapeKind::Box: size = static_cast<const BoxCollider&>(c).size; break;
+            case ShapeKind::Sphere: radius = static_cast<const SphereCollider&>(c).radius; break;
+            case ShapeKind::Capsule: {
+                const auto& cap = static_cast<const CapsuleCollider&>(c);
+                radius = cap.radius;
+                height = cap.height;
+                direction = cap.direction;
+                break;
+            }
+            case ShapeKind::Mesh: break;
+        }
+    }
+};
+
+struct ChainLink {
+    const Transform* transform = nullptr;
+    unsigned changes = 0;
+    bool operator==(const ChainLink&) const = default;
+};
+
 bool SameMesh(const Collider& c, const ShapeDesc& built, const Vec3& scale) {
     const auto& mesh = static_cast<const MeshCollider&>(c);
     if (mesh.triangles != built.triangles || mesh.vertices.size() != built.vertices.size()) return false;
@@ -110,6 +167,10 @@ struct PhysicsSystem::Impl {
         // Rigidbody fields as last given to the world.
         float mass = 0, drag = 0, angularDrag = 0, bounciness = 0;
         bool useGravity = true;
+        // What the built shapes were last compared against; empty when they must be described
+        // again (a mesh among them, or nothing recorded yet).
+        std::vector<ShapeInputs> inputs;
+        std::vector<ChainLink> chain;
     };
 
     PhysicsSystem* self = nullptr;
@@ -153,6 +214,48 @@ struct PhysicsSystem::Impl {
         g.body = 0;
         g.built.clear();
         g.shapes.clear();
+        g.inputs.clear();
+        g.chain.clear();
+    }
+
+    // Whether the live colliders read exactly as when the group's shapes were last described.
+    static bool InputsUnchanged(const Group& g, const std::vector<Collider*>& live) {
+        if (g.inputs.empty() || g.inputs.size() != live.size()) return false;
+        size_t link = 0;
+        for (size_t i = 0; i < live.size(); ++i) {
+            const ShapeInputs& in = g.inputs[i];
+            if (!in.SameFields(*live[i])) return false;
+            const Transform& own = live[i]->Owner().transform;
+            if (in.onRoot) {
+                if (!(own.LossyScale() == in.scale)) return false;
+                continue;
+            }
+            for (const Transform* t = &own; t; t = t->Parent(), ++link)
+                if (link >= in.chainEnd || !(g.chain[link] == ChainLink{t, t->ChangeCount()})) return false;
+            if (link != in.chainEnd) return false;
+        }
+        return true;
+    }
+
+    static void RecordInputs(Group& g, const std::vector<Collider*>& live) {
+        g.inputs.clear();
+        g.chain.clear();
+        for (const Collider* c : live)
+            if (c->Kind() == ShapeKind::Mesh) return;  // mesh data is compared in full every step
+        // A shape that does not equal itself (a NaN somewhere) is rebuilt every step, as before.
+        for (const ShapeDesc& d : g.shapes)
+            if (!(d.halfExtents == d.halfExtents && d.radius == d.radius && d.height == d.height &&
+                  d.center == d.center && d.rotation == d.rotation))
+                return;
+        for (const Collider* c : live) {
+            ShapeInputs in;
+            in.Read(*c, *g.root);
+            if (!in.onRoot)
+                for (const Transform* t = &c->Owner().transform; t; t = t->Parent())
+                    g.chain.push_back({t, t->ChangeCount()});
+            in.chainEnd = g.chain.size();
+            g.inputs.push_back(in);
+        }
     }
 
     void Regroup() {
@@ -244,15 +347,15 @@ struct PhysicsSystem::Impl {
         shapeScratch.clear();
         if (active)
             for (Collider* c : g.members)
-                if (InScene(*c)) {
-                    liveScratch.push_back(c);
-                    shapeScratch.push_back(Describe(*c, *g.root, false));
-                }
+                if (InScene(*c)) liveScratch.push_back(c);
         // A dynamic body without colliders still falls; a static or kinematic one is nothing.
         if (!active || (liveScratch.empty() && kind != BodyKind::Dynamic)) {
             Unbuild(g);
             return false;
         }
+        // Nothing a shape is made from has changed since the last look: the body stands as built.
+        if (g.body && g.kind == kind && g.built == liveScratch && InputsUnchanged(g, liveScratch)) return true;
+        for (Collider* c : liveScratch) shapeScratch.push_back(Describe(*c, *g.root, false));
         if (g.body) {
             bool same = g.kind == kind && g.built == liveScratch;
             bool posesOnly = true;
@@ -281,6 +384,7 @@ struct PhysicsSystem::Impl {
             }
         }
         if (!g.body) Build(g, kind);
+        RecordInputs(g, liveScratch);
         return true;
     }
 

@@ -54,6 +54,28 @@ class BrokenRules(unittest.TestCase):
          "engine/web/Loop.h:2: engine header includes the library header <GLES3/gl3.h>"),
         ("engine/gadgets/Thing.cpp", "",
          "engine/gadgets/Thing.cpp:1: engine folder 'gadgets' is not in the engine's layer list"),
+        # A layer's detail/ headers are its own .cpp files' business, and nobody else's.
+        ("engine/physics/Rigidbody.h", '#include "engine/physics/detail/BulletWorld.h"\n',
+         "engine/physics/Rigidbody.h:2: engine/physics/detail/BulletWorld.h is a detail header of the "
+         "engine layer 'physics'"),
+        ("engine/render/Mesh.cpp", '#include "engine/physics/detail/BulletWorld.h"\n',
+         "engine/render/Mesh.cpp:2: engine/physics/detail/BulletWorld.h is a detail header of the "
+         "engine layer 'physics'"),
+        ("engine/render/Mesh.cpp", '#include "../physics/detail/BulletWorld.h"\n',
+         "engine/render/Mesh.cpp:2: engine/physics/detail/BulletWorld.h is a detail header of the "
+         "engine layer 'physics'"),
+        ("engine/audio/detail/Mixer.h", '#include "engine/physics/detail/BulletWorld.h"\n',
+         "engine/audio/detail/Mixer.h:2: engine/physics/detail/BulletWorld.h is a detail header of "
+         "the engine layer 'physics'"),
+        ("game/core/Ball.cpp", '#include "engine/physics/detail/BulletWorld.h"\n',
+         "game/core/Ball.cpp:2: engine/physics/detail/BulletWorld.h is a detail header of the engine "
+         "layer 'physics'"),
+        # Only a detail/ folder directly under an engine layer may hold library types.
+        ("engine/physics/bodies/detail/Shape.h", "#include <btBulletDynamicsCommon.h>\n",
+         "engine/physics/bodies/detail/Shape.h:2: engine header includes the library header "
+         "<btBulletDynamicsCommon.h>"),
+        ("game/core/detail/Ball.h", "#include <SDL2/SDL.h>\n",
+         "game/core/detail/Ball.h:2: game header includes the library header <SDL2/SDL.h>"),
     ]
 
     def test_each_bad_include_fails_naming_file_line_and_rule(self):
@@ -76,6 +98,20 @@ class AllowedIncludes(unittest.TestCase):
             "game/core/Ball.cpp": "#include <nlohmann/json.hpp>\n",
             "engine/render/GlApi.h": "#include <GLES3/gl3.h>\n#include <epoxy/gl.h>\n",
             "engine/web/WebLoop.cpp": '#include "engine/desktop/Window.h"\n',
+        })
+        result = run(root)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertEqual(result.stdout, "")
+
+    def test_a_layers_detail_headers_hold_library_types_for_its_own_sources(self):
+        root = tree(self, {
+            "engine/physics/detail/BulletWorld.h":
+                '#include <btBulletDynamicsCommon.h>\n#include "engine/physics/detail/Convert.h"\n'
+                '#include "engine/math/Vec3.h"\n',
+            "engine/physics/detail/Convert.h": "#include <LinearMath/btTransform.h>\n",
+            "engine/physics/PhysicsStep.cpp": '#include "engine/physics/detail/BulletWorld.h"\n',
+            "engine/physics/detail/Convert.cpp": '#include "engine/physics/detail/Convert.h"\n',
+            "engine/physics/Raycast.cpp": '#include "detail/BulletWorld.h"\n',
         })
         result = run(root)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)

@@ -232,6 +232,48 @@ TEST_F(PhysicsSystemTest, ScaleAndChildCollidersShapeTheBody) {
     EXPECT_NEAR(moved->point.z, 10.5f - 0.2f, 0.01f);
 }
 
+// Bodies stand as built while nothing they are made from changes; each kind of change must still
+// reach the world at the next step, with no transform written.
+TEST_F(PhysicsSystemTest, ColliderFieldsAndAncestorScaleAreReadEveryStep) {
+    GameObject& stand = world.CreateObject("Stand");
+    stand.transform.SetPosition({0, 0, 5});
+    GameObject& post = world.CreateObject("Post", &stand);
+    auto& box = post.AddComponent<BoxCollider>();
+    PhysicsSystem& physics = engine.GetPhysics();
+    auto nearFace = [&](bool triggers = false) {
+        auto hit = physics.Raycast({0, 0, 0}, {0, 0, 1}, 20, triggers);
+        return hit ? hit->distance : -1.0f;
+    };
+    engine.StepFrames(2);
+    EXPECT_NEAR(nearFace(), 4.5f, 1e-3f);
+
+    box.size = {1, 1, 3};
+    engine.StepFrames(1);
+    EXPECT_NEAR(nearFace(), 3.5f, 1e-3f) << "a new size";
+
+    box.center = {0, 0, 1};
+    engine.StepFrames(1);
+    EXPECT_NEAR(nearFace(), 4.5f, 1e-3f) << "a new centre";
+
+    stand.transform.SetLocalScale({1, 1, 2});
+    engine.StepFrames(1);
+    EXPECT_NEAR(nearFace(), 4.0f, 1e-3f) << "a parent's scale (centre 7, half depth 3)";
+
+    box.isTrigger = true;
+    engine.StepFrames(1);
+    EXPECT_FLOAT_EQ(nearFace(), -1.0f) << "now a trigger";
+    EXPECT_NEAR(nearFace(true), 4.0f, 1e-3f);
+
+    auto& ball = post.AddComponent<SphereCollider>();
+    ball.radius = 0.5f;
+    ball.center = {0, 0, -1};
+    engine.StepFrames(1);
+    EXPECT_NEAR(nearFace(), 2.0f, 1e-3f) << "a second collider on the object (centre 3, radius 1)";
+    ball.radius = 1.0f;
+    engine.StepFrames(1);
+    EXPECT_NEAR(nearFace(), 1.0f, 1e-3f) << "its new radius";
+}
+
 TEST_F(PhysicsSystemTest, TriggersAreSkippedByRaysUnlessAsked) {
     GameObject& area = Box("Area", {0, 0, 3}, {2, 2, 1}, true);
     GameObject& wall = Box("Wall", {0, 0, 6}, {2, 2, 1});

@@ -1,0 +1,126 @@
+// The physics world's private side on the simulation library: the body and shape records, the
+// library's world they live in, and the conversions both ways. Shared by the physics world's own
+// sources (bodies, touches, the step, queries) and nothing else.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/PhysicsEvents.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+namespace bullet {
+
+inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btTransform ToBt(const Vec3& p, const Quat& q) { return btTransform(ToBt(q.Normalized()), ToBt(p)); }
+
+// Where a kinematic body is told to be; the library reads it at the start of every sub-step the
+// body is awake. Unlike the library's default state it keeps no centre-of-mass offset, so a read
+// is a copy rather than a product with an inverse.
+struct KinematicMotion final : btMotionState {
+    explicit KinematicMotion(const btTransform& t) : pose(t) {}
+    void getWorldTransform(btTransform& out) const override { out = pose; }
+    void setWorldTransform(const btTransform& t) override { pose = t; }
+    btTransform pose;
+};
+
+struct Shape {
+    ShapeDesc desc;
+    btTransform local;                                // shape frame within the body frame
+    std::unique_ptr<btTriangleMesh> mesh;             // owns a mesh shape's triangles
+    std::unique_ptr<btCollisionShape> leaf;           // null when the shape was left out
+    std::unique_ptr<btPairCachingGhostObject> ghost;  // trigger shapes
+    int child = -1;                                   // index in the body's compound
+};
+
+struct Body {
+    BodyId id = 0;
+    BodyKind kind = BodyKind::Static;
+    std::vector<Shape> shapes;
+    // The solid part: one leaf with its offset baked in, or a compound of several.
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<int> childToShape;
+    int singleSolid = -1;
+    btTransform offset = btTransform::getIdentity();  // body frame -> rigid frame
+    std::unique_ptr<KinematicMotion> motion;          // kinematic bodies
+    std::unique_ptr<btRigidBody> rigid;               // null for trigger-only bodies
+    // Body-frame pose; authoritative for trigger-only bodies, kept for kinematic sweeps.
+    btTransform pose = btTransform::getIdentity();
+    // Kinematic: the pose at the start of the tick and the one to reach at its end.
+    btVector3 fromPos{0, 0, 0}, toPos{0, 0, 0};
+    btQuaternion fromRot = btQuaternion::getIdentity(), toRot = btQuaternion::getIdentity();
+
+    void HoldAt(const btTransform& t) {
+        fromPos = toPos = t.getOrigin();
+        fromRot = toRot = t.getRotation();
+    }
+    // Kinematic: the motion state and trigger ghosts already stand at `pose`, so a sub-step of a
+    // tick in which the body stands still has nothing to place. Cleared by anything that moves
+    // the pose, the offset or a shape.
+    bool placed = false;
+    btVector3 kinematicVelocity{0, 0, 0};
+    float mass = 1, drag = 0, angularDrag = 0.05f;
+    bool useGravity = true;
+    btVector3 pendingForce{0, 0, 0};
+    btVector3 subStepVelocity{0, 0, 0};  // velocity going into the current sub-step
+    // Sphere centres at the start of the current sub-step, per shape (swept trigger test).
+    std::vector<btVector3> sweepStart;
+
+    bool IsDynamic() const { return kind == BodyKind::Dynamic && rigid; }
+    btTransform RigidPose() const { return rigid ? rigid->getWorldTransform() * offset.inverse() : pose; }
+};
+
+}  // namespace bullet
+
+struct PhysicsWorld::Impl {
+    using Body = bullet::Body;
+    using Shape = bullet::Shape;
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btGhostPairCallback ghostCallback;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    // Indexed by id - 1; removed bodies leave a null so that ids never repeat.
+    std::vector<std::unique_ptr<Body>> bodies;
+    // Bodies by role, in id order, refreshed when bodies come and go.
+    std::vector<Body*> dynamics, kinematics, moving;
+    std::vector<std::pair<Body*, int>> triggers;
+
+    PhysicsEvents events;
+    btAlignedObjectArray<btPersistentManifold*> manifoldScratch;
+
+    // Bodies and shapes (PhysicsBodies.cpp).
+    Impl();
+    ~Impl();
+    Body* Find(BodyId id) const { return id >= 1 && id <= bodies.size() ? bodies[id - 1].get() : nullptr; }
+    void Detach(Body& b);
+    void RefreshRoles();
+    // Places every trigger ghost of the body at the body pose.
+    void PlaceGhosts(Body& b, const btTransform& bodyPose);
+    void PlaceStatic(Body& b);
+    void ApplyMass(Body& b);
+    void ApplyGravity(Body& b);
+
+    // What touches what after a sub-step (PhysicsTouches.cpp).
+    // Which of the body's shapes a manifold point or ray hit belongs to, from the compound child
+    // index the library reports (-1 for plain shapes).
+    ShapeRef Resolve(const btCollisionObject* co, int childIndex) const;
+    Vec3 SubStepVelocityOf(const btCollisionObject* co) const;
+    void CollectTriggerOverlaps();
+    void SweepSpheres();
+    void CollectTouches();
+};
+
+}  // namespace eng
