@@ -1,11 +1,13 @@
-// A stand's crowd: fills the object's InstancedMesh with figures on the stand's rows when it is
-// created, and turns the crowd clips ("idle", "applause", "applause2", "celebration",
-// "celebration2", "celebration3") into the figures' motion. A clip may be set directly with
-// SetClip, or played on an Animation on the same object, which the stand follows each frame.
+// A stand's crowd: seats figures on the stand's rows when it is created, in blocks along the
+// stand (child objects "Block 0", "Block 1", ... each with its batch of bodies and, on its child
+// "Heads", the heads), using the mesh and material the object's own InstancedMesh names. It turns the crowd clips
+// ("idle", "applause", "applause2", "celebration", "celebration2", "celebration3") into the figures' motion. A clip may
+// be set directly with SetClip, or played on an Animation on the same object, which the stand follows each frame.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
@@ -38,6 +40,8 @@ public:
     void SetClip(std::string_view name);
     // How many figures the stand holds.
     int FigureCount() const;
+    // The blocks' batches of bodies, from one end of the stand to the other.
+    std::vector<const eng::InstancedMesh*> Bodies() const;
 
 protected:
     void OnCreated() override;
@@ -45,8 +49,14 @@ protected:
 
 private:
     void Fill();
-    // The batch of heads on the child object "Heads", made by Fill.
-    eng::InstancedMesh* Heads() const;
+    // Sets the batches' motion to motion_ at `speed` cycles per second.
+    void Move(float speed);
+    struct Block {
+        eng::InstancedMesh* bodies = nullptr;
+        eng::InstancedMesh* heads = nullptr;
+    };
+    // Made by Fill; the objects are the stand's children and live as long as it does.
+    std::vector<Block> blocks_;
     // The motion eases from one clip's style to the next rather than jumping.
     float motion_ = 0.08f;
 };
