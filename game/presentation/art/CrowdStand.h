@@ -1,8 +1,9 @@
 // A stand's crowd: seats figures on the stand's rows when it is created, in blocks along the
 // stand (child objects "Block 0", "Block 1", ... each with its batch of bodies and, on its child
-// "Heads", the heads), using the mesh and material the object's own InstancedMesh names. It turns the crowd clips
-// ("idle", "applause", "applause2", "celebration", "celebration2", "celebration3") into the figures' motion. A clip may
-// be set directly with SetClip, or played on an Animation on the same object, which the stand follows each frame.
+// "Heads", the heads), using the mesh and material the object's own InstancedMesh names. It
+// turns the crowd clips ("idle", "applause", "applause2", "celebration", "celebration2",
+// "celebration3") into the figures' motion. A clip may be set directly with SetClip, or played on
+// an Animation on the same object, which the stand follows each frame.
 #pragma once
 
 #include <string>
