@@ -66,8 +66,8 @@ std::vector<const eng::InstancedMesh*> CrowdStand::Bodies() const {
 void CrowdStand::OnCreated() { Fill(); }
 
 void CrowdStand::Fill() {
-    // The stand's own InstancedMesh names the figure and its material; the figures themselves sit
-    // in blocks along the stand, each its own pair of batches, so the renderer leaves out the
+    // The stand's first InstancedMesh names the figure and its material; the figures themselves
+    // sit in blocks along the stand, each its own pair of batches, so the renderer leaves out the
     // blocks the camera does not see.
     auto* im = GetComponent<eng::InstancedMesh>();
     if (!im) {
@@ -104,12 +104,17 @@ void CrowdStand::Fill() {
 
     const int blockCount = std::max(1, static_cast<int>(std::ceil(shape.length / kBlockLength)));
     const float blockLength = shape.length / static_cast<float>(blockCount);
+    // The blocks are further batches on the stand itself and on its one child "Heads" (the
+    // heads, in skin colours, over the same places, moving in step): the stand makes no more
+    // objects than that one, so every object made after it keeps its place in the world.
+    eng::GameObject* headsObject = nullptr;
+    for (eng::Transform* c : GetTransform().Children())
+        if (c->Owner().name == "Heads") headsObject = &c->Owner();
+    if (!headsObject) headsObject = &Owner().GetWorld().CreateObject("Heads", &Owner());
     while (static_cast<int>(blocks_.size()) < blockCount) {
-        eng::GameObject& o = Owner().GetWorld().CreateObject("Block " + std::to_string(blocks_.size()), &Owner());
         Block b;
-        b.bodies = &o.AddComponent<eng::InstancedMesh>();
-        // The heads, in skin colours, over the same places: a second batch that moves in step.
-        b.heads = &Owner().GetWorld().CreateObject("Heads", &o).AddComponent<eng::InstancedMesh>();
+        b.bodies = &Owner().AddComponent<eng::InstancedMesh>();
+        b.heads = &headsObject->AddComponent<eng::InstancedMesh>();
         blocks_.push_back(b);
     }
     for (Block& b : blocks_) {

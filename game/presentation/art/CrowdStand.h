@@ -1,9 +1,9 @@
 // A stand's crowd: seats figures on the stand's rows when it is created, in blocks along the
-// stand (child objects "Block 0", "Block 1", ... each with its batch of bodies and, on its child
-// "Heads", the heads), using the mesh and material the object's own InstancedMesh names. It
-// turns the crowd clips ("idle", "applause", "applause2", "celebration", "celebration2",
-// "celebration3") into the figures' motion. A clip may be set directly with SetClip, or played on
-// an Animation on the same object, which the stand follows each frame.
+// stand, each block a batch of bodies (a further InstancedMesh on the stand) and a batch of heads
+// (one on the stand's child "Heads"), using the mesh and material the stand's first
+// InstancedMesh names. It turns the crowd clips ("idle", "applause", "applause2", "celebration",
+// "celebration2", "celebration3") into the figures' motion. A clip may be set directly with
+// SetClip, or played on an Animation on the same object, which the stand follows each frame.
 #pragma once
 
 #include <string>
@@ -56,7 +56,7 @@ private:
         eng::InstancedMesh* bodies = nullptr;
         eng::InstancedMesh* heads = nullptr;
     };
-    // Made by Fill; the objects are the stand's children and live as long as it does.
+    // Made by Fill; the batches live on the stand and its child as long as they do.
     std::vector<Block> blocks_;
     // The motion eases from one clip's style to the next rather than jumping.
     float motion_ = 0.08f;
