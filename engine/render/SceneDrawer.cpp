@@ -488,8 +488,13 @@ struct SceneDrawer::Impl {
         DrawLit(opaque, v, cache, stats);
     }
 
-    // One instanced draw per crowd; the instanced program is set up only if a crowd is drawn.
+    // One instanced draw per crowd in view; the instanced program is set up only if a crowd is
+    // drawn. A crowd out of view costs nothing: most of the time the camera looks down at the
+    // play and the stands lie outside the picture, and their figures are most of the frame's
+    // vertices.
     void DrawCrowds(const World& world, const View& v, float time, GpuCache& cache, RenderStats& stats) {
+        // How far the motion lifts a figure (its hop) and its hands above where they stand.
+        constexpr float kMotionReach = 1.6f;
         bool anyInstanced = false;
         for (const InstancedMesh* im : world.FindAllComponents<InstancedMesh>()) {
             if (!im->enabled || im->instances.empty()) continue;
@@ -497,15 +502,32 @@ struct SceneDrawer::Impl {
             if (!mesh) continue;
             const GpuCache::MeshEntry* g = cache.GetMesh(*mesh, stats);
             if (!g) continue;
+            const Transform& t = im->GetTransform();
+            const Vec3 scale = t.LossyScale();
+            const Mat4 model = Mat4::TRS(t.Position(), t.Rotation(), scale);
+            Vec3 lo = im->instances.front().position, hi = lo;
+            float largest = 0;
+            for (const InstancedMesh::Instance& inst : im->instances) {
+                lo = {std::min(lo.x, inst.position.x), std::min(lo.y, inst.position.y),
+                      std::min(lo.z, inst.position.z)};
+                hi = {std::max(hi.x, inst.position.x), std::max(hi.y, inst.position.y),
+                      std::max(hi.z, inst.position.z)};
+                largest = std::max(largest, std::fabs(inst.scale));
+            }
+            const float maxScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+            const float figureReach = (g->centre.Length() + g->radius + kMotionReach) * largest;
+            const float radius = (Distance(lo, hi) / 2 + figureReach) * maxScale;
+            if (!SphereVisible(v.planes, model.MultiplyPoint3x4((lo + hi) / 2), radius)) {
+                // Its uploaded copy stays for when the camera turns back to it.
+                if (auto kept = instances.find(im); kept != instances.end()) kept->second.lastFrame = frame;
+                continue;
+            }
             const InstanceEntry* e = Instances(*im, *g, stats);
             if (!anyInstanced) {
                 instanced.Use();
                 SetCamera(instU, v);
                 anyInstanced = true;
             }
-            const Transform& t = im->GetTransform();
-            const Vec3 scale = t.LossyScale();
-            const Mat4 model = Mat4::TRS(t.Position(), t.Rotation(), scale);
             float normalMat[9];
             NormalMatrix(t.Rotation(), scale, normalMat);
             const Material* mat = im->material.empty() ? nullptr : MaterialLibrary::Find(im->material);

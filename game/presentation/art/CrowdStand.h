@@ -1,11 +1,14 @@
-// A stand's crowd: fills the object's InstancedMesh with figures on the stand's rows when it is
-// created, and turns the crowd clips ("idle", "applause", "applause2", "celebration",
+// A stand's crowd: seats figures on the stand's rows when it is created, in blocks along the
+// stand, each block a batch of bodies (a further InstancedMesh on the stand) and a batch of heads
+// (one on the stand's child "Heads"), using the mesh and material the stand's first
+// InstancedMesh names. It turns the crowd clips ("idle", "applause", "applause2", "celebration",
 // "celebration2", "celebration3") into the figures' motion. A clip may be set directly with
 // SetClip, or played on an Animation on the same object, which the stand follows each frame.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
@@ -38,6 +41,8 @@ public:
     void SetClip(std::string_view name);
     // How many figures the stand holds.
     int FigureCount() const;
+    // The blocks' batches of bodies, from one end of the stand to the other.
+    std::vector<const eng::InstancedMesh*> Bodies() const;
 
 protected:
     void OnCreated() override;
@@ -45,8 +50,14 @@ protected:
 
 private:
     void Fill();
-    // The batch of heads on the child object "Heads", made by Fill.
-    eng::InstancedMesh* Heads() const;
+    // Sets the batches' motion to motion_ at `speed` cycles per second.
+    void Move(float speed);
+    struct Block {
+        eng::InstancedMesh* bodies = nullptr;
+        eng::InstancedMesh* heads = nullptr;
+    };
+    // Made by Fill; the batches live on the stand and its child as long as they do.
+    std::vector<Block> blocks_;
     // The motion eases from one clip's style to the next rather than jumping.
     float motion_ = 0.08f;
 };

@@ -106,6 +106,22 @@ TEST_F(RenderPicture, ACrowdOfInstancesTakesOneDrawCall) {
     EXPECT_GT(blue, W * H / 50);
 }
 
+TEST_F(RenderPicture, ACrowdOutOfViewIsNotDrawnAndComesBackInView) {
+    GameObject& cam = AddCamera({0, 10, -20}, {0, 10, -40});
+    GameObject& stand = engine.GetWorld().CreateObject("crowd");
+    auto& crowd = stand.AddComponent<InstancedMesh>();
+    for (int i = 0; i < 40; ++i) crowd.instances.push_back({{static_cast<float>(i) * 0.6f - 12, 0, 0}});
+    crowd.MarkDirty();
+    Frame();
+    EXPECT_EQ(renderer.Stats().drawCalls, 0);
+    EXPECT_EQ(renderer.Stats().triangles, 0);
+    // Turned toward it, the crowd draws.
+    cam.transform.LookAt({0, 0, 0});
+    Frame();
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_EQ(renderer.Stats().triangles, 40 * static_cast<int64_t>(MeshBuilder::Figure().TriangleCount()));
+}
+
 TEST_F(RenderPicture, CamerasDrawInDepthOrderIntoTheirViewports) {
     GameObject& a = AddCamera({0, 0, -5}, {0, 0, 0});
     GameObject& b = AddCamera({0, 0, -5}, {0, 0, 0});

@@ -371,11 +371,12 @@ TEST_F(MatchArt, StandsHoldAFewThousandFiguresThatFollowTheCrowdClips) {
     for (CrowdStand* s : stands) {
         figures += s->FigureCount();
         // Every figure stands on a row of its stand, inside the stadium's own footprint.
-        for (const auto& inst : s->GetComponent<eng::InstancedMesh>()->instances) {
-            const Vec3 p = s->GetTransform().TransformPoint(inst.position);
-            ASSERT_TRUE(std::fabs(p.x) > stadium::EndStandX - 0.1f || std::fabs(p.z) > stadium::LongStandZ - 0.1f);
-            ASSERT_GT(p.y, 1.0f);
-        }
+        for (const eng::InstancedMesh* block : s->Bodies())
+            for (const auto& inst : block->instances) {
+                const Vec3 p = block->GetTransform().TransformPoint(inst.position);
+                ASSERT_TRUE(std::fabs(p.x) > stadium::EndStandX - 0.1f || std::fabs(p.z) > stadium::LongStandZ - 0.1f);
+                ASSERT_GT(p.y, 1.0f);
+            }
     }
     EXPECT_GE(figures, 2000);
     EXPECT_LE(figures, 6000);
