@@ -12,14 +12,54 @@ namespace {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); }
 
+struct Slot {
+    TextureLibrary::Entry entry;
+    // Set until the picture is first looked up.
+    TextureLibrary::Factory paint;
+    bool painting = false;
+};
+
 struct Library {
-    std::map<std::string, TextureLibrary::Entry, std::less<>> entries;
+    std::map<std::string, Slot, std::less<>> entries;
     uint64_t nextVersion = 1;
 };
 
 Library& Lib() {
     static Library lib;
     return lib;
+}
+
+bool Refuse(const std::string& name, const Image& image) {
+    if (image.IsValid()) return false;
+    Log::Error("Texture \"" + name + "\": the image is empty or its pixels do not match its size");
+    return true;
+}
+
+// The slot of `name` with its picture painted, or null when there is none (or it is being painted
+// now, or its painting failed).
+Slot* Painted(std::string_view name) {
+    Library& lib = Lib();
+    auto it = lib.entries.find(name);
+    if (it == lib.entries.end() || it->second.painting) return nullptr;
+    if (!it->second.paint) return &it->second;
+    // The painting may look up other pictures, which may add entries: the map keeps this one
+    // where it is, but the name is looked up again in case the painting replaced or removed it.
+    const std::string key = it->first;
+    TextureLibrary::Factory paint = std::move(it->second.paint);
+    it->second.paint = nullptr;
+    it->second.painting = true;
+    Image image = paint();
+    it = lib.entries.find(key);
+    if (it == lib.entries.end()) return nullptr;
+    it->second.painting = false;
+    // Replaced while it painted: the newer entry stands.
+    if (it->second.paint || it->second.entry.image) return Painted(key);
+    if (Refuse(key, image)) {
+        lib.entries.erase(it);
+        return nullptr;
+    }
+    it->second.entry.image = std::make_shared<const Image>(std::move(image));
+    return &it->second;
 }
 
 }  // namespace
@@ -50,25 +90,34 @@ void Image::FillRect(int x, int y, int w, int h, Color c) {
 }
 
 bool TextureLibrary::Add(std::string name, Image image) {
-    if (!image.IsValid()) {
-        Log::Error("Texture \"" + name + "\": the image is empty or its pixels do not match its size");
-        return false;
-    }
+    if (Refuse(name, image)) return false;
     Library& lib = Lib();
-    Entry& e = lib.entries[std::move(name)];
-    e.image = std::make_shared<const Image>(std::move(image));
-    e.version = lib.nextVersion++;
+    Slot& s = lib.entries[std::move(name)];
+    s.entry.image = std::make_shared<const Image>(std::move(image));
+    s.entry.version = lib.nextVersion++;
+    s.paint = nullptr;
     return true;
 }
 
+void TextureLibrary::AddFactory(std::string name, Factory paint) {
+    if (!paint) return;
+    Library& lib = Lib();
+    Slot& s = lib.entries[std::move(name)];
+    s.entry.image.reset();
+    s.entry.version = lib.nextVersion++;
+    s.paint = std::move(paint);
+}
+
+bool TextureLibrary::Contains(std::string_view name) { return Lib().entries.find(name) != Lib().entries.end(); }
+
 const Image* TextureLibrary::Find(std::string_view name) {
-    auto it = Lib().entries.find(name);
-    return it == Lib().entries.end() ? nullptr : it->second.image.get();
+    const Slot* s = Painted(name);
+    return s ? s->entry.image.get() : nullptr;
 }
 
 TextureLibrary::Entry TextureLibrary::FindEntry(std::string_view name) {
-    auto it = Lib().entries.find(name);
-    return it == Lib().entries.end() ? Entry{} : it->second;
+    const Slot* s = Painted(name);
+    return s ? s->entry : Entry{};
 }
 
 void TextureLibrary::Remove(std::string_view name) {

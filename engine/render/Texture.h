@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,16 +35,28 @@ struct Image {
 // Named images; lives for the process. Drawing a texture with mip-maps and linear filtering keeps
 // it smooth at any size; in 3D it repeats (a material's offset can scroll it), in the interface
 // its edges are clamped.
+//
+// A picture can also be registered as the function that paints it: the function runs at the first
+// Find or FindEntry of its name (usually the first frame that draws it), its image is kept from
+// then on and the function is dropped. Start-up then costs only the pictures a screen shows.
 class TextureLibrary {
 public:
     struct Entry {
         std::shared_ptr<const Image> image;
-        // New with every Add, unique across all entries.
+        // New with every Add or AddFactory, unique across all entries.
         uint64_t version = 0;
     };
+    using Factory = std::function<Image()>;
 
     // Adds or replaces; an invalid image is refused with one log line.
     static bool Add(std::string name, Image image);
+    // Adds or replaces with a picture painted at its first lookup. A painting that comes out
+    // invalid is logged as Add logs it and leaves no entry; a lookup of the name from inside its
+    // own painting finds nothing.
+    static void AddFactory(std::string name, Factory paint);
+    // Whether the name has an entry, painted or not; never paints.
+    static bool Contains(std::string_view name);
+    // These paint a pending picture first.
     static const Image* Find(std::string_view name);
     static Entry FindEntry(std::string_view name);
     static void Remove(std::string_view name);

@@ -165,11 +165,11 @@ Image PaintActionButton(ButtonIcon icon, std::string_view label, bool held, int 
 }
 
 void MakeButtonArt() {
-    if (eng::TextureLibrary::Find(PassButton)) return;
-    eng::TextureLibrary::Add(PassButton, PaintActionButton(ButtonIcon::Pass));
-    eng::TextureLibrary::Add(SprintButton, PaintActionButton(ButtonIcon::Sprint));
-    eng::TextureLibrary::Add(ShootButton, PaintActionButton(ButtonIcon::Shoot));
-    eng::TextureLibrary::Add(TackleButton, PaintActionButton(ButtonIcon::Tackle));
+    if (eng::TextureLibrary::Contains(PassButton)) return;
+    eng::TextureLibrary::AddFactory(PassButton, [] { return PaintActionButton(ButtonIcon::Pass); });
+    eng::TextureLibrary::AddFactory(SprintButton, [] { return PaintActionButton(ButtonIcon::Sprint); });
+    eng::TextureLibrary::AddFactory(ShootButton, [] { return PaintActionButton(ButtonIcon::Shoot); });
+    eng::TextureLibrary::AddFactory(TackleButton, [] { return PaintActionButton(ButtonIcon::Tackle); });
 }
 
 }  // namespace game

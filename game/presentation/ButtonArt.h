@@ -33,7 +33,7 @@ inline constexpr float LabelBottom = 0.58f;
 // Held, the face is brighter and lit from below, as if pressed in.
 eng::Image PaintActionButton(ButtonIcon icon, std::string_view label = {}, bool held = false, int size = 256);
 
-// Adds the four match buttons to the texture library, once per run.
+// Adds the four match buttons to the texture library, once per run, each painted when first shown.
 void MakeButtonArt();
 
 }  // namespace game

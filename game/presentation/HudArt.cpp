@@ -122,20 +122,20 @@ Image MakeJoystickPad() {
 
 void MakeHudArt() {
     MakeButtonArt();
-    if (eng::TextureLibrary::Find(RadarPitch)) return;
-    eng::TextureLibrary::Add(RadarPitch, MakePitch());
-    eng::TextureLibrary::Add(RadarCompass, MakeCompass());
+    if (eng::TextureLibrary::Contains(RadarPitch)) return;
+    eng::TextureLibrary::AddFactory(RadarPitch, MakePitch);
+    eng::TextureLibrary::AddFactory(RadarCompass, MakeCompass);
     const Color white{1, 1, 1, 1}, dark{0.05f, 0.05f, 0.08f, 1};
-    eng::TextureLibrary::Add(RadarUser, MakeMarker({0.16f, 0.55f, 1, 1}, white));
-    eng::TextureLibrary::Add(RadarStriker, MakeMarker({1, 0.18f, 0.16f, 1}, white));
-    eng::TextureLibrary::Add(RadarMidfielder, MakeMarker({1, 0.6f, 0.05f, 1}, white));
-    eng::TextureLibrary::Add(RadarDefender, MakeMarker({0.78f, 0.2f, 0.95f, 1}, white));
-    eng::TextureLibrary::Add(RadarKeeper, MakeMarker({1, 0.92f, 0.1f, 1}, dark));
-    eng::TextureLibrary::Add(RadarBall, MakeMarker(white, dark, 0.72f));
-    eng::TextureLibrary::Add(PauseSign, MakePauseSign());
-    eng::TextureLibrary::Add(ScoreBar, MakeBacking(700, 72, 16));
-    eng::TextureLibrary::Add(TimeTab, MakeBacking(220, 44, 12));
-    eng::TextureLibrary::Add(JoystickPad, MakeJoystickPad());
+    eng::TextureLibrary::AddFactory(RadarUser, [white] { return MakeMarker({0.16f, 0.55f, 1, 1}, white); });
+    eng::TextureLibrary::AddFactory(RadarStriker, [white] { return MakeMarker({1, 0.18f, 0.16f, 1}, white); });
+    eng::TextureLibrary::AddFactory(RadarMidfielder, [white] { return MakeMarker({1, 0.6f, 0.05f, 1}, white); });
+    eng::TextureLibrary::AddFactory(RadarDefender, [white] { return MakeMarker({0.78f, 0.2f, 0.95f, 1}, white); });
+    eng::TextureLibrary::AddFactory(RadarKeeper, [dark] { return MakeMarker({1, 0.92f, 0.1f, 1}, dark); });
+    eng::TextureLibrary::AddFactory(RadarBall, [=] { return MakeMarker(white, dark, 0.72f); });
+    eng::TextureLibrary::AddFactory(PauseSign, MakePauseSign);
+    eng::TextureLibrary::AddFactory(ScoreBar, [] { return MakeBacking(700, 72, 16); });
+    eng::TextureLibrary::AddFactory(TimeTab, [] { return MakeBacking(220, 44, 12); });
+    eng::TextureLibrary::AddFactory(JoystickPad, MakeJoystickPad);
 }
 
 void HudArt::OnCreated() { MakeHudArt(); }

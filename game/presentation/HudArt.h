@@ -22,7 +22,7 @@ inline constexpr const char* TimeTab = "hud_time_tab";
 inline constexpr const char* JoystickPad = "hud_joystick_pad";
 
 // Adds every picture above, and the match buttons (ButtonArt.h), to the texture library, once
-// per run.
+// per run, each painted when first shown.
 void MakeHudArt();
 
 // Put first in the overlay's prefab: it makes the pictures before anything draws.

@@ -1,4 +1,4 @@
-// The team list, and painting its flags and kits into the texture library at start-up.
+// The team list, and its flags and kits in the texture library, each painted when first shown.
 #include "game/presentation/Teams.h"
 
 #include <vector>
@@ -259,16 +259,30 @@ std::string FlagSpriteName(int index) { return "flag_sprite_" + std::to_string(W
 std::string KitTextureName(int index) { return "kit_" + std::to_string(WrapIndex(index)); }
 std::string HDKitTextureName(int index) { return "kit_hd_" + std::to_string(WrapIndex(index)); }
 
+namespace {
+
+// Painted once the team's flag is first shown; a bad description is reported then.
+eng::Image TeamFlag(int index) {
+    const TeamInfo& t = Team(index);
+    std::string error;
+    eng::Image flag = art::PaintFlag(t.flag, 96, 64, &error);
+    if (!error.empty()) eng::Log::Error(std::string("Team ") + t.name + ": " + error);
+    return flag;
+}
+
+}  // namespace
+
 void RegisterTeamArt() {
     for (int i = 0; i < TeamCount(); ++i) {
-        const TeamInfo& t = Team(i);
-        std::string error;
-        eng::Image flag = art::PaintFlag(t.flag, 96, 64, &error);
-        if (!error.empty()) eng::Log::Error(std::string("Team ") + t.name + ": " + error);
-        eng::TextureLibrary::Add(FlagSpriteName(i), art::FramedFlag(flag));
-        eng::TextureLibrary::Add(FlagTextureName(i), std::move(flag));
-        eng::TextureLibrary::Add(KitTextureName(i), art::PaintKit(t.kit, false));
-        eng::TextureLibrary::Add(HDKitTextureName(i), art::PaintKit(t.kit, true));
+        // The framed sprite is painted from the flag's own picture, so a bad description is
+        // reported once whichever of the two is shown first.
+        eng::TextureLibrary::AddFactory(FlagTextureName(i), [i] { return TeamFlag(i); });
+        eng::TextureLibrary::AddFactory(FlagSpriteName(i), [i] {
+            const eng::Image* flag = eng::TextureLibrary::Find(FlagTextureName(i));
+            return art::FramedFlag(flag ? *flag : TeamFlag(i));
+        });
+        eng::TextureLibrary::AddFactory(KitTextureName(i), [i] { return art::PaintKit(Team(i).kit, false); });
+        eng::TextureLibrary::AddFactory(HDKitTextureName(i), [i] { return art::PaintKit(Team(i).kit, true); });
     }
 }
 

@@ -33,13 +33,15 @@ const char* TeamShortName(int index);
 // The team's group, 0 (A) to 7 (H).
 int GroupOf(int index);
 
-// Texture-library names of the team's pictures, there once RegisterTeamArt has run.
+// Texture-library names of the team's pictures, there once RegisterTeamArt has run (each painted
+// at its first lookup).
 std::string FlagTextureName(int index);   // the flag, 96 x 64
 std::string FlagSpriteName(int index);    // the flag in a thin frame, for the interface
 std::string KitTextureName(int index);    // 128 x 64
 std::string HDKitTextureName(int index);  // 256 x 128
 
-// Paints every flag and kit into the texture library. Safe to call again (it repaints).
+// Puts every flag and kit into the texture library, each to be painted when first looked up.
+// Safe to call again (each is painted afresh at its next lookup).
 void RegisterTeamArt();
 
 }  // namespace teams

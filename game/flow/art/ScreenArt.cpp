@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "game/presentation/Teams.h"
@@ -66,12 +67,16 @@ Inside Ring(float cx, float cy, float inner, float outer) {
 
 // A convex polygon of `n` corners around (cx, cy), the first at angle `start` (radians).
 Inside Polygon(float cx, float cy, float r, int n, float start) {
-    return [=](float x, float y) {
-        for (int i = 0; i < n; ++i) {
-            const float a0 = start + 2 * eng::math::Pi * static_cast<float>(i) / static_cast<float>(n);
-            const float a1 = start + 2 * eng::math::Pi * static_cast<float>(i + 1) / static_cast<float>(n);
-            const float ax = cx + r * std::cos(a0), ay = cy + r * std::sin(a0);
-            const float bx = cx + r * std::cos(a1), by = cy + r * std::sin(a1);
+    // The corners once, not at every sample: the test runs sixteen times per pixel.
+    std::vector<float> xs, ys;
+    for (int i = 0; i <= n; ++i) {
+        const float a = start + 2 * eng::math::Pi * static_cast<float>(i) / static_cast<float>(n);
+        xs.push_back(cx + r * std::cos(a));
+        ys.push_back(cy + r * std::sin(a));
+    }
+    return [xs = std::move(xs), ys = std::move(ys), n](float x, float y) {
+        for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+            const float ax = xs[i], ay = ys[i], bx = xs[i + 1], by = ys[i + 1];
             if ((bx - ax) * (y - ay) - (by - ay) * (x - ax) < 0) return false;
         }
         return true;
@@ -171,9 +176,9 @@ Image MakeBall() {
     for (int i = 0; i < 5; ++i) {
         const float a = up + eng::math::Pi / 5 + 2 * eng::math::Pi * static_cast<float>(i) / 5;
         const float px = c + r * 0.92f * std::cos(a), py = c + r * 0.92f * std::sin(a);
+        const Inside piece = Polygon(px, py, r * 0.3f, 5, a), ball = Disc(c, c, r);
         Fill(
-            image, [=](float x, float y) { return Polygon(px, py, r * 0.3f, 5, a)(x, y) && Disc(c, c, r)(x, y); },
-            patch);
+            image, [&](float x, float y) { return piece(x, y) && ball(x, y); }, patch);
     }
     Fill(image, Ring(c, c, r - 2, r), Color{0.25f, 0.25f, 0.3f, 1});
     return image;
@@ -268,20 +273,20 @@ Image MakeStageBackdrop() {
 }  // namespace
 
 void MakeScreenArt() {
-    // The flags and kits too, when nothing has painted them yet: every screen shows some.
-    if (!eng::TextureLibrary::Find(teams::FlagSpriteName(0))) teams::RegisterTeamArt();
-    if (eng::TextureLibrary::Find(Background)) return;
-    eng::TextureLibrary::Add(Background, MakeBackground());
-    eng::TextureLibrary::Add(Button, MakeButton());
-    eng::TextureLibrary::Add(Panel, MakePanel());
-    eng::TextureLibrary::Add(ArrowLeft, MakeArrow(false));
-    eng::TextureLibrary::Add(ArrowRight, MakeArrow(true));
-    eng::TextureLibrary::Add(UnknownFlag, MakeUnknownFlag());
-    eng::TextureLibrary::Add(Ball, MakeBall());
-    eng::TextureLibrary::Add(Trophy, MakeTrophy());
-    eng::TextureLibrary::Add(WidePanel, MakeWidePanel());
-    eng::TextureLibrary::Add(StageGrass, MakeStageGrass());
-    eng::TextureLibrary::Add(StageBackdrop, MakeStageBackdrop());
+    // The flags and kits too, when nothing has registered them yet: every screen shows some.
+    if (!eng::TextureLibrary::Contains(teams::FlagSpriteName(0))) teams::RegisterTeamArt();
+    if (eng::TextureLibrary::Contains(Background)) return;
+    eng::TextureLibrary::AddFactory(Background, MakeBackground);
+    eng::TextureLibrary::AddFactory(Button, MakeButton);
+    eng::TextureLibrary::AddFactory(Panel, MakePanel);
+    eng::TextureLibrary::AddFactory(ArrowLeft, [] { return MakeArrow(false); });
+    eng::TextureLibrary::AddFactory(ArrowRight, [] { return MakeArrow(true); });
+    eng::TextureLibrary::AddFactory(UnknownFlag, MakeUnknownFlag);
+    eng::TextureLibrary::AddFactory(Ball, MakeBall);
+    eng::TextureLibrary::AddFactory(Trophy, MakeTrophy);
+    eng::TextureLibrary::AddFactory(WidePanel, MakeWidePanel);
+    eng::TextureLibrary::AddFactory(StageGrass, MakeStageGrass);
+    eng::TextureLibrary::AddFactory(StageBackdrop, MakeStageBackdrop);
 }
 
 }  // namespace art

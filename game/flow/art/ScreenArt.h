@@ -21,12 +21,12 @@ inline constexpr const char* WidePanel = "ui_panel_wide";
 inline constexpr const char* StageGrass = "ui_stage_grass";
 inline constexpr const char* StageBackdrop = "ui_stage_backdrop";
 
-// Adds every picture above to the texture library, once per run, and the teams' flags and kits
-// if they are not there yet.
+// Adds every picture above to the texture library, once per run, each painted when first shown,
+// and the teams' flags and kits if they are not there yet.
 void MakeScreenArt();
 }  // namespace art
 
-// Put first in a screen's scene: it makes the pictures before anything draws.
+// Put first in a screen's scene: it registers the pictures before anything draws.
 class ScreenArt : public eng::Behaviour {
 protected:
     void OnCreated() override;

@@ -9,7 +9,8 @@ namespace game {
 void RegisterArtComponents();
 
 // Everything: the component types above, the stadium's meshes, pictures and materials, the
-// teams' flags and kits, and the kit materials' first kits. Call once at start-up, after the
+// teams' flags and kits (registered here, painted when first shown), and the kit materials'
+// first kits. Call once at start-up, after the
 // engine's and the render components are registered and before a scene is read.
 void RegisterGameArt();
 

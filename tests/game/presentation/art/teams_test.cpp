@@ -75,7 +75,6 @@ TEST_F(Teams, ThirtyTwoNamedTeamsInEightGroupsOfFour) {
 }
 
 TEST_F(Teams, EveryFlagIsPaintedAndTellsItsTeamApartAtIconSize) {
-    EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
     // Flags shrunk to 48 x 32 (each pixel the mean of a 2 x 2 block), compared pairwise.
     std::vector<std::vector<Color>> small;
     for (int i = 0; i < teams::TeamCount(); ++i) {
@@ -89,6 +88,8 @@ TEST_F(Teams, EveryFlagIsPaintedAndTellsItsTeamApartAtIconSize) {
             for (int x = 0; x < 48; ++x) s.push_back(Mean(*flag, x * 2, y * 2, 2, 2));
         small.push_back(std::move(s));
     }
+    // Each flag is painted at its first lookup, so a bad description would have shown by now.
+    EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
     for (int a = 0; a < teams::TeamCount(); ++a)
         for (int b = a + 1; b < teams::TeamCount(); ++b) {
             float diff = 0;
