@@ -279,6 +279,10 @@ void Window::Swap() {
     if (impl_->window) SDL_GL_SwapWindow(impl_->window);
 }
 
+void Window::WaitForGpu() {
+    if (impl_->window) glFinish();
+}
+
 bool Window::ReadPixels(Image& out) {
     if (!impl_->window) return false;
     BindDefaultFramebuffer();
