@@ -57,7 +57,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options, std::function<bool
 
     // The swap interval cannot be trusted (a virtual display ignores it), so the loop keeps its
     // own pace: at most the display's rate, or the whole fraction of it the machine sustains.
-    FramePacer pacer(kFrameSeconds);
+    FramePacer pacer(kFrameSeconds, window.SwapWaitsForDisplay());
     auto last = SteadyClock::now() - Seconds(kFrameSeconds);
     auto next = SteadyClock::now();
     while (window.PumpEvents(engine.GetInput()) && (!keepRunning || keepRunning())) {

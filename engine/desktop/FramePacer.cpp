@@ -6,7 +6,8 @@
 
 namespace eng {
 
-FramePacer::FramePacer(double displayFrameSeconds) : displayFrame_(displayFrameSeconds) {
+FramePacer::FramePacer(double displayFrameSeconds, bool wholeFrames)
+    : displayFrame_(displayFrameSeconds), wholeFrames_(wholeFrames), interval_(displayFrameSeconds) {
     costs_.reserve(kWindowFrames);
 }
 
@@ -26,14 +27,19 @@ void FramePacer::Record(double frameSeconds) {
     // first frame (loading) or a single hitch changes nothing.
     if (sinceChange_ < kWindowFrames) return;
     const double cost = TypicalCost();
-    int wanted = multiple_;
-    if (cost > displayFrame_ * multiple_) {
-        wanted = std::min(kMaxMultiple, static_cast<int>(std::ceil(cost / displayFrame_)));
-    } else {
-        while (wanted > 1 && cost <= displayFrame_ * (wanted - 1) * kStepDownMargin) --wanted;
+    const double longest = displayFrame_ * kMaxMultiple;
+    double wanted = interval_;
+    if (wholeFrames_) {
+        int multiple = Multiple();
+        if (cost > interval_) multiple = std::min(kMaxMultiple, static_cast<int>(std::ceil(cost / displayFrame_)));
+        else
+            while (multiple > 1 && cost <= displayFrame_ * (multiple - 1) * kStepDownMargin) --multiple;
+        wanted = displayFrame_ * multiple;
+    } else if (cost > interval_ || (interval_ > displayFrame_ && cost * kHeadroom <= interval_ * kStepDownMargin)) {
+        wanted = std::clamp(cost * kHeadroom, displayFrame_, longest);
     }
-    if (wanted != multiple_) {
-        multiple_ = wanted;
+    if (wanted != interval_) {
+        interval_ = wanted;
         sinceChange_ = 0;
     }
 }

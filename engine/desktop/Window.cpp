@@ -60,6 +60,7 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     bool controllerInit = false;
     bool desktopGl = true;
+    bool swapWaits = false;
     std::string error;
     int width = 0, height = 0;
     bool mouseDown = false;
@@ -149,7 +150,7 @@ bool Window::Open(const WindowOptions& options) {
     }
     SDL_GL_MakeCurrent(m.window, m.context);
     // The loop caps its own frame rate; a working swap interval only keeps it from tearing.
-    SDL_GL_SetSwapInterval(1);
+    m.swapWaits = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() != 0;
     m.UpdateSize();
     return true;
 }
@@ -170,6 +171,7 @@ void Window::Close() {
 bool Window::IsOpen() const { return impl_->window != nullptr; }
 const std::string& Window::LastError() const { return impl_->error; }
 bool Window::IsDesktopGl() const { return impl_->desktopGl; }
+bool Window::SwapWaitsForDisplay() const { return impl_->swapWaits; }
 int Window::Width() const { return impl_->width; }
 int Window::Height() const { return impl_->height; }
 

@@ -7,3 +7,13 @@ add_test(NAME Cli.SecondsEndsAWindowedRunWhileTheGameIsPaused
                  $<TARGET_FILE:kickabout>)
 set_tests_properties(Cli.SecondsEndsAWindowedRunWhileTheGameIsPaused PROPERTIES
   LABELS smoke TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+
+# A render scale outside what the renderer takes, or not a number, stops the program with one
+# line naming the flag and the range, before anything starts.
+foreach(bad 1.5 0.4 0.7x nan)
+  add_test(NAME Cli.RenderScaleRefuses_${bad}
+           COMMAND sh -c "out=$(\"$0\" --headless --seconds 0 --render-scale '${bad}' 2>&1); code=$?; echo \"$out\"; [ $code -eq 105 ] && [ \"$out\" = '--render-scale: expected a number from 0.5 to 1, found \"${bad}\"' ]"
+                   $<TARGET_FILE:kickabout>)
+  set_tests_properties(Cli.RenderScaleRefuses_${bad} PROPERTIES LABELS smoke TIMEOUT 30
+                       ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endforeach()
