@@ -56,7 +56,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options, std::function<bool
     RenderScale::LoadSaved();
 
     // The swap interval cannot be trusted (a virtual display ignores it), so the loop keeps its
-    // own pace: at most the display's rate, or the whole fraction of it the machine sustains.
+    // own pace: at most the display's rate, or the slower one the machine sustains, held steady.
     FramePacer pacer(kFrameSeconds, window.SwapWaitsForDisplay());
     auto last = SteadyClock::now() - Seconds(kFrameSeconds);
     auto next = SteadyClock::now();

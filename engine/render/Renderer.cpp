@@ -121,7 +121,7 @@ void Renderer::DrawScene(EngineContext& engine, int width, int height) {
     }
     const bool intoSceneTarget = scaled && m.sceneTarget.Width() == sceneW && m.sceneTarget.Height() == sceneH;
     if (intoSceneTarget) m.sceneTarget.Bind();
-    if (!intoSceneTarget) glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    else glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     DrawCameras(engine, intoSceneTarget ? sceneW : width, intoSceneTarget ? sceneH : height);
 
     if (intoSceneTarget) {
