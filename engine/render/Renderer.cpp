@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawStats.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/GpuCache.h"
@@ -136,6 +137,7 @@ void Renderer::DrawScene(EngineContext& engine, int width, int height) {
     }
 
     m.interface.Draw(engine, width, height, m.cache, m.fonts, m.stats);
+    DrawStats::Record(m.stats);
 }
 
 void Renderer::DrawCameras(EngineContext& engine, int width, int height) {
