@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PrefStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameReadout.h"
 #include "engine/runtime/FrameStats.h"
@@ -43,6 +46,7 @@ struct Options {
     std::string prefs;
     std::string screenshot;
     std::string size = "1280x720";
+    std::string renderScale;
     bool autoplay = false;
     bool report = false;
     bool debug = false;
@@ -72,6 +76,17 @@ struct Session {
     std::unique_ptr<eng::FrameStats> stats;
     std::unique_ptr<eng::FrameReadout> readout;
 };
+
+// A number from RenderScale::Min to Max, nothing after it; false otherwise.
+bool ParseRenderScale(const std::string& text, float& scale) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
+    if (v < eng::RenderScale::Min || v > eng::RenderScale::Max) return false;
+    scale = static_cast<float>(v);
+    return true;
+}
 
 int Run(const Options& opt, int width, int height) {
     eng::EngineOptions eo;
@@ -189,6 +204,10 @@ int main(int argc, char** argv) {
                    "none, the store lives in memory)");
     cli.add_option("--screenshot", opt.screenshot, "Render offscreen and write the frame at --seconds to this PNG");
     cli.add_option("--size", opt.size, "Window or screenshot size, WxH");
+    cli.add_option("--render-scale", opt.renderScale,
+                   fmt::format("Draw the 3D view at this share of the window's resolution, from {} to {}, and stretch "
+                               "it (the interface stays sharp); wins over the settings page for this run",
+                               eng::RenderScale::Min, eng::RenderScale::Max));
     cli.add_flag("--report", opt.report,
                  "Headless: watch the run's matches (and every scene's objects for impossible positions) and print the "
                  "figures at the end");
@@ -217,6 +236,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--size: expected WxH with whole numbers from 16 to 8192, found \"%s\"\n",
                      opt.size.c_str());
         return 105;
+    }
+    if (!opt.renderScale.empty()) {
+        float scale = 1;
+        if (!ParseRenderScale(opt.renderScale, scale)) {
+            fmt::print(stderr, "--render-scale: expected a number from {} to {}, found \"{}\"\n", eng::RenderScale::Min,
+                       eng::RenderScale::Max, opt.renderScale);
+            return 105;
+        }
+        eng::RenderScale::Override(scale);
     }
     const int code = Run(opt, width, height);
     eng::Log::Flush();

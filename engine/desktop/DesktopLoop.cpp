@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/desktop/FramePacer.h"
 #include "engine/desktop/Window.h"
 #include "engine/platform/App.h"
 #include "engine/render/GlResources.h"
@@ -20,6 +21,18 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// A sleep may wake this late; the last part of a wait is spent yielding instead.
+constexpr std::chrono::microseconds kSleepSlack{1500};
+
+SteadyClock::duration Seconds(double s) {
+    return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(s));
+}
+
+// Waits until `until`, neither much before nor after.
+void SleepUntil(SteadyClock::time_point until) {
+    if (until - SteadyClock::now() > kSleepSlack) std::this_thread::sleep_until(until - kSleepSlack);
+    while (SteadyClock::now() < until) std::this_thread::yield();
+}
 
 }  // namespace
 
@@ -40,21 +53,29 @@ int RunWindowed(Engine& engine, const WindowOptions& options, std::function<bool
     window.onResize = [&engine](int w, int h) { engine.SetScreenSize(w, h); };
     window.onPaused = [&engine](bool paused) { engine.SetApplicationPaused(paused); };
     engine.SetDrawView([&] { renderer.DrawScene(engine, window.Width(), window.Height()); });
+    RenderScale::LoadSaved();
 
-    const auto budget = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    auto last = SteadyClock::now() - budget;
+    // The swap interval cannot be trusted (a virtual display ignores it), so the loop keeps its
+    // own pace: at most the display's rate, or the slower one the machine sustains, held steady.
+    FramePacer pacer(kFrameSeconds, window.SwapWaitsForDisplay());
+    auto last = SteadyClock::now() - Seconds(kFrameSeconds);
     auto next = SteadyClock::now();
     while (window.PumpEvents(engine.GetInput()) && (!keepRunning || keepRunning())) {
-        const auto now = SteadyClock::now();
-        const double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
+        const auto start = SteadyClock::now();
+        const double dt = std::chrono::duration<double>(start - last).count();
+        last = start;
         engine.RunFrame(dt);
         window.Swap();
+        // The driver may not queue frames ahead: a queued frame's cost would show up a frame or
+        // two later, in the middle of another's, and the pace could never settle.
+        window.WaitForGpu();
         if (engine.Failed() || App::QuitRequested()) break;
-        // The swap interval cannot be trusted (a virtual display ignores it), so the loop keeps
-        // its own pace; a frame that ran late starts the next at once rather than catching up.
-        next = std::max(next + budget, now);
-        std::this_thread::sleep_until(next);
+        const auto done = SteadyClock::now();
+        pacer.Record(std::chrono::duration<double>(done - start).count());
+        // Frames start on a steady beat; one that ran late starts the next at once rather than
+        // catching up, and the beat restarts from there.
+        next = std::max(next + Seconds(pacer.IntervalSeconds()), done);
+        SleepUntil(next);
     }
     engine.SetDrawView(nullptr);
     renderer.Release();

@@ -10,9 +10,10 @@ class Engine;
 struct WindowOptions;
 
 // Opens the window, draws every frame through the renderer and runs the engine on the measured
-// frame time, at most 60 frames a second. Returns when the window closes, `keepRunning` says
-// false, the game quits or the engine fails: 0, or 2 when the engine failed, or 1 when no window
-// or renderer could be had (the reason goes to the error log).
+// frame time, at most 60 frames a second, or at one steady slower rate when the frames cost more
+// (see FramePacer); the render scale is read from the preferences at the start. Returns when the
+// window closes, `keepRunning` says false, the game quits or the engine fails: 0, or 2 when the
+// engine failed, or 1 when no window or renderer could be had (the reason goes to the error log).
 int RunWindowed(Engine& engine, const WindowOptions& options, std::function<bool()> keepRunning);
 
 // Runs the engine with fixed 1/60 s frames for `seconds`, drawing each into a hidden width x

@@ -60,6 +60,7 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     bool controllerInit = false;
     bool desktopGl = true;
+    bool swapWaits = false;
     std::string error;
     int width = 0, height = 0;
     bool mouseDown = false;
@@ -164,7 +165,7 @@ bool Window::Open(const WindowOptions& options) {
 #if !defined(__EMSCRIPTEN__)
     // The loop caps its own frame rate; a working swap interval only keeps it from tearing. (The
     // browser paces its frames itself.)
-    SDL_GL_SetSwapInterval(1);
+    m.swapWaits = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() != 0;
 #endif
     m.UpdateSize();
     return true;
@@ -186,6 +187,7 @@ void Window::Close() {
 bool Window::IsOpen() const { return impl_->window != nullptr; }
 const std::string& Window::LastError() const { return impl_->error; }
 bool Window::IsDesktopGl() const { return impl_->desktopGl; }
+bool Window::SwapWaitsForDisplay() const { return impl_->swapWaits; }
 int Window::Width() const { return impl_->width; }
 int Window::Height() const { return impl_->height; }
 
@@ -293,6 +295,10 @@ bool Window::PumpEvents(InputState& input) {
 
 void Window::Swap() {
     if (impl_->window) SDL_GL_SwapWindow(impl_->window);
+}
+
+void Window::WaitForGpu() {
+    if (impl_->window) glFinish();
 }
 
 bool Window::ReadPixels(Image& out) {

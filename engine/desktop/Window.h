@@ -53,6 +53,11 @@ public:
     std::function<void(int width, int height)> onResize;
 
     void Swap();
+    // Whether a swap waits for the display's next refresh (false on a virtual display, which
+    // refuses the swap interval).
+    bool SwapWaitsForDisplay() const;
+    // Returns once the GL has finished everything asked of it so far (the swap included).
+    void WaitForGpu();
     // The back buffer as drawn so far this frame (call before Swap), rows from the top.
     bool ReadPixels(Image& out);
     // Writes an RGBA image as a PNG file.

@@ -18,6 +18,7 @@
 #include "engine/render/GlResources.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualJoystick.h"
 #include "engine/ui/Interface.h"
@@ -92,7 +93,9 @@ struct Vertex {
 struct InterfaceDrawer::Impl {
     GlProgram program;
     int uScreen = -1, uTex = -1, uMode = -1;
-    unsigned vao = 0, vbo = 0;
+    unsigned vao = 0;
+    // Every batch of a frame goes into this one buffer, one after the other.
+    StreamBuffer stream;
     unsigned imageSampler = 0, textSampler = 0;
     std::vector<Vertex> vertices;
     unsigned texture = 0;
@@ -114,7 +117,7 @@ struct InterfaceDrawer::Impl {
         glUniform1i(uTex, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        stream.BeginFrame();
         texture = 0;
         vertices.clear();
     }
@@ -124,9 +127,8 @@ struct InterfaceDrawer::Impl {
         glBindTexture(GL_TEXTURE_2D, texture);
         glBindSampler(0, mode == 1 ? textSampler : imageSampler);
         glUniform1i(uMode, mode);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        const size_t offset = stream.Write(vertices.data(), vertices.size() * sizeof(Vertex));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(offset / sizeof(Vertex)), static_cast<GLsizei>(vertices.size()));
         ++stats->drawCalls;
         stats->triangles += static_cast<int64_t>(vertices.size() / 3);
         vertices.clear();
@@ -209,9 +211,9 @@ bool InterfaceDrawer::Initialise(std::string& error) {
     m.uTex = m.program.Uniform("uTex");
     m.uMode = m.program.Uniform("uMode");
     glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
+    m.stream.Create();
     glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m.stream.Id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glEnableVertexAttribArray(1);
@@ -239,11 +241,11 @@ void InterfaceDrawer::Release() {
     Impl& m = *impl_;
     if (m.vao) {
         glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
+        m.stream.Release();
         glDeleteSamplers(1, &m.imageSampler);
         glDeleteSamplers(1, &m.textSampler);
     }
-    m.vao = m.vbo = m.imageSampler = m.textSampler = 0;
+    m.vao = m.imageSampler = m.textSampler = 0;
     m.program.Reset();
 }
 

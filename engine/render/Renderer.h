@@ -21,6 +21,30 @@ struct RenderStats {
     int uploads = 0;
 };
 
+// The 3D view's resolution as a share of the target's, for machines that cannot fill every pixel
+// at the frame rate: the view is drawn smaller and stretched over the target, while the interface
+// is always drawn at full resolution. Process-wide; every renderer reads it at each frame.
+class RenderScale {
+public:
+    static constexpr float Min = 0.5f;
+    static constexpr float Max = 1.0f;
+    // The preference the setting is kept under, as a whole percentage from 50 to 100.
+    static constexpr const char* PrefKey = "renderScale";
+
+    // Values outside [Min, Max] are clamped into it.
+    static void Set(float scale);
+    static float Get();
+    // The same as a whole percentage, as the preference keeps it.
+    static int Percent();
+    static void SetPercent(int percent);
+    // Fixes the scale for the whole run (the command line): LoadSaved leaves it alone, Set still
+    // changes it.
+    static void Override(float scale);
+    // Takes the stored preference unless the scale was overridden. A stored value outside 50 to
+    // 100 is reported once, naming the preference file, and full resolution is used.
+    static void LoadSaved();
+};
+
 class Renderer {
 public:
     Renderer();
@@ -46,6 +70,9 @@ public:
     void Release();
 
 private:
+    // Every camera's view on a width x height target.
+    void DrawCameras(EngineContext& engine, int width, int height);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

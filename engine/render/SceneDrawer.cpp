@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StreamBuffer.h"
 
 namespace eng {
 
@@ -317,7 +318,9 @@ struct SceneDrawer::Impl {
     GlProgram lit, instanced, blob;
     LitUniforms litU{}, instU{};
     int blobViewProj = -1;
-    unsigned blobVao = 0, blobQuad = 0, blobInstances = 0;
+    unsigned blobVao = 0, blobQuad = 0;
+    // Every camera's discs of a frame, one after the other.
+    StreamBuffer blobInstances;
     unsigned repeatSampler = 0;
 
     struct InstanceEntry {
@@ -423,8 +426,11 @@ struct SceneDrawer::Impl {
                 data.insert(data.end(), {i.position.x, i.position.y, i.position.z, i.yawDeg, i.color.r, i.color.g,
                                          i.color.b, i.color.a, i.scale, i.phase});
             glBindBuffer(GL_ARRAY_BUFFER, e.buffer);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-                         GL_STATIC_DRAW);
+            // A crowd refilled with as many figures keeps its storage.
+            const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(float));
+            if (!rebuildVao && e.count == static_cast<int>(im.instances.size()))
+                glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, data.data());
+            else glBufferData(GL_ARRAY_BUFFER, bytes, data.data(), GL_STATIC_DRAW);
             e.count = static_cast<int>(im.instances.size());
             e.version = im.Version();
             ++stats.uploads;
@@ -600,14 +606,22 @@ struct SceneDrawer::Impl {
         if (blobData.empty()) return;
         blob.Use();
         glUniformMatrix4fv(blobViewProj, 1, GL_FALSE, v.viewProj.m);
-        glBindBuffer(GL_ARRAY_BUFFER, blobInstances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(blobData.size() * sizeof(float)), blobData.data(),
-                     GL_STREAM_DRAW);
         glBindVertexArray(blobVao);
+        const size_t offset = blobInstances.Write(blobData.data(), blobData.size() * sizeof(float));
+        PointBlobInstances(offset);
         const auto count = static_cast<GLsizei>(blobData.size() / kBlobFloats);
         glDrawArraysInstanced(GL_TRIANGLES, 0, 6, count);
         ++stats.drawCalls;
         stats.triangles += 2 * count;
+    }
+
+    // The per-disc attributes of the bound blob vertex array, from `offset` of the stream on.
+    void PointBlobInstances(size_t offset) {
+        glBindBuffer(GL_ARRAY_BUFFER, blobInstances.Id());
+        const GLsizei stride = kBlobFloats * sizeof(float);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset + 4 * sizeof(float)));
     }
 
     // See-through meshes, farthest first, over everything else.
@@ -634,20 +648,17 @@ bool SceneDrawer::Initialise(std::string& error) {
     const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glGenVertexArrays(1, &m.blobVao);
     glGenBuffers(1, &m.blobQuad);
-    glGenBuffers(1, &m.blobInstances);
+    m.blobInstances.Create();
     glBindVertexArray(m.blobVao);
     glBindBuffer(GL_ARRAY_BUFFER, m.blobQuad);
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, m.blobInstances);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kBlobFloats * sizeof(float), nullptr);
     glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, kBlobFloats * sizeof(float),
-                          reinterpret_cast<const void*>(4 * sizeof(float)));
     glVertexAttribDivisor(2, 1);
+    m.PointBlobInstances(0);
     glBindVertexArray(0);
 
     // Textures on models repeat (a scrolling offset wraps round) and stay smooth when small.
@@ -669,10 +680,10 @@ void SceneDrawer::Release() {
     if (m.blobVao) {
         glDeleteVertexArrays(1, &m.blobVao);
         glDeleteBuffers(1, &m.blobQuad);
-        glDeleteBuffers(1, &m.blobInstances);
+        m.blobInstances.Release();
     }
     if (m.repeatSampler) glDeleteSamplers(1, &m.repeatSampler);
-    m.blobVao = m.blobQuad = m.blobInstances = m.repeatSampler = 0;
+    m.blobVao = m.blobQuad = m.repeatSampler = 0;
     m.lit.Reset();
     m.instanced.Reset();
     m.blob.Reset();
@@ -681,6 +692,7 @@ void SceneDrawer::Release() {
 void SceneDrawer::BeginFrame(uint64_t frame) {
     Impl& m = *impl_;
     m.frame = frame;
+    m.blobInstances.BeginFrame();
     for (auto it = m.instances.begin(); it != m.instances.end();) {
         if (frame - it->second.lastFrame > kUnusedFrames) {
             glDeleteVertexArrays(1, &it->second.vao);

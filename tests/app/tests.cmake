@@ -35,3 +35,13 @@ add_test(NAME Cli.StatsCountTheFramesOfAHeadlessRun
 set_tests_properties(Cli.StatsCountTheFramesOfAHeadlessRun PROPERTIES
   LABELS smoke TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy"
   PASS_REGULAR_EXPRESSION "stats: frames 5\n.*stats: drawn_frames 0\n.*stats: scene_MatchScene_frame 1\n.*exit=0\n")
+
+# A render scale outside what the renderer takes, or not a number, stops the program with one
+# line naming the flag and the range, before anything starts.
+foreach(bad 1.5 0.4 0.7x nan)
+  add_test(NAME Cli.RenderScaleRefuses_${bad}
+           COMMAND sh -c "out=$(\"$0\" --headless --seconds 0 --render-scale '${bad}' 2>&1); code=$?; echo \"$out\"; [ $code -eq 105 ] && [ \"$out\" = '--render-scale: expected a number from 0.5 to 1, found \"${bad}\"' ]"
+                   $<TARGET_FILE:kickabout>)
+  set_tests_properties(Cli.RenderScaleRefuses_${bad} PROPERTIES LABELS smoke TIMEOUT 30
+                       ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endforeach()

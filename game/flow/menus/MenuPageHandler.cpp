@@ -1,8 +1,13 @@
 // The main menu's buttons and switches.
 #include "game/flow/menus/MenuPageHandler.h"
 
+#include <string>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/platform/PrefStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Interface.h"
 #include "game/flow/FlowScenes.h"
 #include "game/flow/menus/RateManager.h"
 #include "game/flow/menus/StoreLinks.h"
@@ -31,6 +36,26 @@ void MenuPageHandler::OnCreated() {
 void MenuPageHandler::Open() {
     ShowMusicSwitch();
     ShowSFXSwitch();
+    ShowRenderScale();
+}
+
+void MenuPageHandler::ShowRenderScale() {
+    if (eng::GameObject* o = renderScaleLabel.Get())
+        if (auto* text = o->GetComponent<eng::UIText>()) text->text = std::to_string(eng::RenderScale::Percent()) + "%";
+}
+
+void MenuPageHandler::RenderScaleClick() {
+    const int current = eng::RenderScale::Percent();
+    int next = RenderScaleSteps[0];
+    for (int step : RenderScaleSteps)
+        if (step < current) {
+            next = step;
+            break;
+        }
+    eng::RenderScale::SetPercent(next);
+    eng::Prefs::SetInt(eng::RenderScale::PrefKey, next);
+    eng::Prefs::Save();
+    ShowRenderScale();
 }
 
 // Both pictures go first, so a switch never shows on and off together.
@@ -94,6 +119,7 @@ void MenuPageHandler::Describe(eng::TypeBuilder<MenuPageHandler> type) {
         .Field("SFXOn", &MenuPageHandler::SFXOn)
         .Field("SFXOff", &MenuPageHandler::SFXOff)
         .Field("settingsPage", &MenuPageHandler::settingsPage)
+        .Field("renderScaleLabel", &MenuPageHandler::renderScaleLabel)
         .Field("appStoreUrl", &MenuPageHandler::appStoreUrl)
         .Field("moreGamesUrl", &MenuPageHandler::moreGamesUrl)
         .Operation("Open", &MenuPageHandler::Open)
@@ -103,7 +129,8 @@ void MenuPageHandler::Describe(eng::TypeBuilder<MenuPageHandler> type) {
         .Operation("MoreGamesBtnClick", &MenuPageHandler::MoreGamesBtnClick)
         .Operation("RateClick", &MenuPageHandler::RateClick)
         .Operation("MusicCick", &MenuPageHandler::MusicCick)
-        .Operation("SFXClick", &MenuPageHandler::SFXClick);
+        .Operation("SFXClick", &MenuPageHandler::SFXClick)
+        .Operation("RenderScaleClick", &MenuPageHandler::RenderScaleClick);
 }
 
 }  // namespace game

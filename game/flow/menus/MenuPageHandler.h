@@ -1,4 +1,5 @@
-// The main menu: Play, the settings page with the music and sound switches, and the two store
+// The main menu: Play, the settings page with the music and sound switches and the 3D view's
+// resolution, and the two store
 // links. The first banner of the run is asked for from here.
 #pragma once
 
@@ -25,6 +26,10 @@ public:
     eng::Ref<eng::GameObject> SFXOn;
     eng::Ref<eng::GameObject> SFXOff;
     eng::Ref<eng::GameObject> settingsPage;
+    // The text of the resolution button, which shows the render scale as a percentage.
+    eng::Ref<eng::GameObject> renderScaleLabel;
+    // The render scales the resolution button steps through, in percent, from full down.
+    static constexpr int RenderScaleSteps[] = {100, 85, 70, 50};
     // Store addresses (settings of the scene).
     std::string appStoreUrl = links::AppStorePage;
     std::string moreGamesUrl = links::MakerStorePage;
@@ -38,6 +43,8 @@ public:
     void RateClick();
     void MusicCick();
     void SFXClick();
+    // The next lower render scale (after the lowest, full resolution again), used and kept.
+    void RenderScaleClick();
 
 protected:
     void OnCreated() override;
@@ -45,6 +52,7 @@ protected:
 private:
     void ShowMusicSwitch();
     void ShowSFXSwitch();
+    void ShowRenderScale();
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Pictures of tiny scenes, drawn offscreen with the real renderer and checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/Interface.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -212,6 +214,81 @@ TEST_F(RenderPicture, TextIsDrawnInsideItsRectangleAndBoldIsHeavier) {
     text.bold = true;
     img = Frame();
     EXPECT_GT(InkInside(img, r), regular * 11 / 10);
+}
+
+// Far more batches than the interface's first buffer holds: each keeps its own rectangle and
+// colour, in the frame that outgrows the buffer and in the next, which fits at once.
+TEST_F(RenderPicture, EveryInterfaceBatchKeepsItsOwnVerticesHoweverManyAFrameHas) {
+    // Two textures taking turns, so every rectangle is a batch of its own.
+    TextureLibrary::Add("white", Image(4, 4, {1, 1, 1, 1}));
+    constexpr int kColumns = 40, kRows = 20;
+    // Cells of 16 x 18 pixels on 640 x 360, half the reference.
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col) {
+            auto& cell = engine.GetWorld().CreateObject("cell").AddComponent<UIImage>();
+            cell.anchor = cell.pivot = {0, 0};
+            cell.offset = {static_cast<float>(col) * 32 + 8, static_cast<float>(row) * 36 + 8};
+            cell.size = {16, 20};
+            const bool odd = (row + col) % 2 != 0;
+            cell.sprite = odd ? "white" : "";
+            cell.color = odd ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+        }
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image img = Frame();
+        int wrong = 0;
+        for (int row = 0; row < kRows; ++row)
+            for (int col = 0; col < kColumns; ++col) {
+                const Vec2 centre{static_cast<float>(col) * 16 + 8, static_cast<float>(row) * 18 + 9};
+                const Color c = At(img, centre);
+                wrong += (row + col) % 2 ? !Bluish(c) : !Reddish(c);
+                // Between the cells nothing is drawn.
+                wrong += !Dark(At(img, {centre.x + 6, centre.y}));
+            }
+        EXPECT_EQ(wrong, 0) << "frame " << frame;
+    }
+}
+
+// At half scale the 3D view is drawn at a quarter of the pixels and stretched over the whole
+// picture; the interface on top stays exactly as sharp as at full scale.
+TEST_F(RenderPicture, ARenderScaleStretchesTheViewButNotTheInterface) {
+    AddCamera({0, 6, -10}, {0, 0, 0});
+    AddMesh("ground", "plane", {0, 0, 0}, "Grass").transform.SetLocalScale({4, 1, 4});
+    AddMesh("box", "box", {3, 0.5f, 0}, "Red");
+    auto& panel = engine.GetWorld().CreateObject("panel").AddComponent<UIImage>();
+    panel.anchor = panel.pivot = {0, 0};
+    panel.offset = {40, 40};
+    panel.size = {300, 100};
+    panel.color = {0, 0, 1, 1};
+    const Rect ui = panel.ScreenRect(W, H);
+
+    const Image full = Frame();
+    RenderScale::Set(0.5f);
+    ASSERT_EQ(RenderScale::Percent(), 50);
+    const Image half = Frame();
+    RenderScale::Set(RenderScale::Max);
+
+    int uiDiffer = 0, viewDiffer = 0;
+    double viewDifference = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Color a = full.GetPixel(x, y), b = half.GetPixel(x, y);
+            const float d = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+            const float px = static_cast<float>(x), py = static_cast<float>(y);
+            // The panel's own pixels and a ring just outside them, where a stretched panel would bleed.
+            const bool nearUi =
+                px >= ui.x - 2 && px < ui.x + ui.width + 2 && py >= ui.y - 2 && py < ui.y + ui.height + 2;
+            const bool onUi = px >= ui.x && px < ui.x + ui.width && py >= ui.y && py < ui.y + ui.height;
+            if (onUi) uiDiffer += d > 0;
+            else if (!nearUi) {
+                viewDiffer += d > 0.02f;
+                viewDifference += d;
+            }
+        }
+    EXPECT_EQ(uiDiffer, 0) << "the interface is drawn at full resolution";
+    EXPECT_GT(viewDiffer, 0) << "the view was drawn smaller";
+    EXPECT_LT(viewDifference / (W * H), 0.02) << "and stretched over the whole picture";
+    EXPECT_TRUE(Reddish(At(half, PixelOf({3, 0.5f, 0}))));
+    EXPECT_TRUE(Greenish(At(half, {W / 2.0f, H / 2.0f})));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ kickabout_test(render_tests LABEL unit SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/camera_follow_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mesh_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/render_scale_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/virtual_joystick_test.cpp)
 

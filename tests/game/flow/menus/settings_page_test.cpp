@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
+#include "engine/platform/PrefStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/AdConsent.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/Interface.h"
@@ -71,6 +74,28 @@ TEST(SettingsPage, WherePrivacyOptionsAreNotRequiredThePrivacyButtonIsGreyedOutU
     UpdateConsent(f, true);
     EXPECT_TRUE(PrivacyButton(f).interactable);
     EXPECT_NE(face->color, greyed);
+}
+
+// The resolution button steps the 3D view's render scale down and back to full, shows it on its
+// label and keeps it in the preferences for the next start.
+TEST(SettingsPage, TheResolutionButtonStepsTheRenderScaleAndKeepsIt) {
+    Flow f;
+    f.Start("MainMenu");
+    f.Tap("Settings");
+    const auto* label = f.Find<eng::UIText>("SettingsPage/RenderScale/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "100%");
+    for (const char* shown : {"85%", "70%", "50%", "100%"}) {
+        f.Tap("SettingsPage/RenderScale");
+        EXPECT_EQ(label->text, shown);
+        EXPECT_EQ(std::to_string(eng::RenderScale::Percent()) + "%", shown);
+        EXPECT_EQ(std::to_string(eng::Prefs::GetInt(eng::RenderScale::PrefKey)) + "%", shown);
+    }
+    // A scale set elsewhere (the command line) steps to the next lower one.
+    eng::RenderScale::Set(0.6f);
+    f.Tap("SettingsPage/RenderScale");
+    EXPECT_EQ(label->text, "50%");
+    EXPECT_TRUE(f.h.Errors().empty());
 }
 
 }  // namespace
