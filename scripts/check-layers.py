@@ -33,6 +33,8 @@ LIBRARY_HEADER = re.compile(
 # The one header that carries the GL declarations (epoxy on the desktop, GLES 3 in the browser) for
 # the engine's own sources; the game never includes it.
 GL_HEADER = "engine/render/GlApi.h"
+# The GL declarations themselves, which differ between the desktop and the browser.
+GL_DECLARATIONS = re.compile(r"^(GL/|GLES|epoxy/|KHR/)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
 HEADER_ENDINGS = (".h", ".hpp")
@@ -117,6 +119,9 @@ def check_file(root, rel, problems):
                 problems.append(f"{where}: {side} header includes the library header <{target}>; "
                                 "library types stay behind engine sources or in an engine layer's "
                                 "detail/ headers")
+            elif GL_DECLARATIONS.match(target) and rel != GL_HEADER:
+                problems.append(f"{where}: includes <{target}>; GL is reached through {GL_HEADER}, "
+                                "which picks the desktop's or the browser's declarations")
             continue
         tparts = target.split("/")
         tside = tparts[0]

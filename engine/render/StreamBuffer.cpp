@@ -1,7 +1,7 @@
 // Streaming vertex data into one reused buffer.
 #include "engine/render/StreamBuffer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 namespace eng {
 

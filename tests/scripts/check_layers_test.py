@@ -50,6 +50,8 @@ class BrokenRules(unittest.TestCase):
          "engine/render/Texture.h:2: engine header includes the library header <epoxy/gl.h>"),
         ("game/presentation/Hud.cpp", '#include "engine/render/GlApi.h"\n',
          "game/presentation/Hud.cpp:2: the game includes engine/render/GlApi.h"),
+        ("engine/render/Mesh.cpp", "#include <epoxy/gl.h>\n",
+         "engine/render/Mesh.cpp:2: includes <epoxy/gl.h>; GL is reached through engine/render/GlApi.h"),
         ("engine/web/Loop.h", "#include <GLES3/gl3.h>\n",
          "engine/web/Loop.h:2: engine header includes the library header <GLES3/gl3.h>"),
         ("engine/gadgets/Thing.cpp", "",
