@@ -15,6 +15,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PrefStore.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameReadout.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/services/AdSimulation.h"
 #include "game/GameSetup.h"
 #include "game/core/Tags.h"
@@ -32,6 +34,7 @@ struct Options {
     bool headless = false;
     std::string scene;
     double seconds = 0;
+    long frames = 0;
     unsigned seed = 0;
     double dt = 1.0 / 60.0;
     std::string prefs;
@@ -40,6 +43,7 @@ struct Options {
     bool autoplay = false;
     bool report = false;
     bool debug = false;
+    bool stats = false;
     bool unlockCup = false;
 };
 
@@ -82,6 +86,16 @@ int Run(const Options& opt, int width, int height) {
     // A scene that cannot be started has already said why in the error log.
     if (!game::StartScene(engine, scene, error)) return 2;
 
+    // Frame timing attaches before the tools: a frame's work counts the autopilot's input (a
+    // player's hand) but not the report's look at the result.
+    std::unique_ptr<eng::FrameStats> stats;
+    std::unique_ptr<eng::FrameReadout> readout;
+    if (opt.stats || opt.debug) stats = std::make_unique<eng::FrameStats>(engine);
+    if (opt.debug) readout = std::make_unique<eng::FrameReadout>(engine, *stats);
+    auto printStats = [&] {
+        if (opt.stats) stats->Print(stdout);
+    };
+
     // Tools that play or watch the match attach here (engine.AddBeforeFrame / AddAfterFrame),
     // so they work the same in every kind of run below. They live until the run ends.
     // Started on the match scene, the autopilot plays that one match; anywhere else it plays the
@@ -102,7 +116,9 @@ int Run(const Options& opt, int width, int height) {
     }
 
     if (!opt.screenshot.empty()) {
-        if (!eng::RenderScreenshot(engine, width, height, opt.seconds, opt.screenshot, error)) {
+        const bool drawn = eng::RenderScreenshot(engine, width, height, opt.seconds, opt.screenshot, error);
+        printStats();
+        if (!drawn) {
             eng::Log::Error(error);
             return 2;
         }
@@ -110,9 +126,11 @@ int Run(const Options& opt, int width, int height) {
     }
 
     if (eo.headless) {
-        const auto frames = static_cast<long>(opt.seconds / opt.dt + 0.5);
+        auto frames = static_cast<long>(opt.seconds / opt.dt + 0.5);
+        if (opt.frames > 0 && (opt.seconds <= 0 || opt.frames < frames)) frames = opt.frames;
         for (long i = 0; i < frames && !engine.Failed() && !eng::App::QuitRequested(); ++i) engine.RunFrame(opt.dt);
         if (report) report->Print(stdout);
+        printStats();
         return engine.Failed() ? 2 : 0;
     }
 
@@ -122,7 +140,13 @@ int Run(const Options& opt, int width, int height) {
     // The frames' own time, not game time: a dialog that pauses the game (the consent form on a
     // first launch) must not keep a scripted run going for ever.
     const double limit = opt.seconds;
-    return eng::RunWindowed(engine, wo, [limit] { return limit <= 0 || eng::Time::RealTime() < limit; });
+    const long frameLimit = opt.frames;
+    long framesRun = 0;
+    const int code = eng::RunWindowed(engine, wo, [&] {
+        return (limit <= 0 || eng::Time::RealTime() < limit) && (frameLimit <= 0 || framesRun++ < frameLimit);
+    });
+    printStats();
+    return code;
 }
 
 }  // namespace
@@ -136,6 +160,9 @@ int main(int argc, char** argv) {
                    "Run for this many seconds, then quit (0: until closed). Counts the frames' own time, which goes on "
                    "while the game is paused")
         ->check(CLI::Range(0.0, 1e7));
+    cli.add_option("--frames", opt.frames,
+                   "Run this many frames, then quit (with --seconds, whichever comes first); not for --screenshot")
+        ->check(CLI::Range(0L, 1000000000L));
     cli.add_option("--seed", opt.seed, "Seed of the random generator (same seed, same run)");
     cli.add_option("--dt", opt.dt, "Headless frame time in seconds")->check(CLI::Range(0.0005, 0.25));
     cli.add_option("--prefs", opt.prefs,
@@ -149,7 +176,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", opt.autoplay,
                  "Let the autopilot play: from the boot scene (or any --scene) the whole game through its screens, "
                  "again and again; with --scene MatchScene the user's side of that one match");
-    cli.add_flag("--debug", opt.debug, "Show the joystick readouts in the match");
+    cli.add_flag("--debug", opt.debug, "Show the frame time on screen, and the joystick readouts in the match");
+    cli.add_flag("--stats", opt.stats,
+                 "At exit, print the run's figures, one \"stats: key value\" line each: frame-time percentiles, draw "
+                 "calls and triangles per drawn frame, peak resident memory, when the first frame and each scene came");
     cli.add_flag("--unlock-cup", opt.unlockCup, "Open the International Cup without watching a video (testing)");
     std::string adsProfile;
     cli.add_option("--ads", adsProfile,

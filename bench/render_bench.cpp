@@ -1,15 +1,22 @@
 // Cost of drawing a frame comparable to a match at 1280 x 720 offscreen: the pitch, 22 capsule
 // players with shadows, goals with nets, a ball, stands holding a few thousand instanced crowd
 // figures, and the match interface. `--render_png=FILE` also writes the benchmark's picture.
+// Then the game's own match scene in open play, drawn and finished frame by frame.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/desktop/Window.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawStats.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderComponents.h"
@@ -18,6 +25,12 @@
 #include "engine/render/VirtualJoystick.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Interface.h"
+#include "game/GameSetup.h"
+#include "game/core/GameManager.h"
+#include "game/core/InitGame.h"
+#include "tools/autopilot/Autopilot.h"
+
+using namespace game;
 
 namespace {
 
@@ -194,6 +207,93 @@ void BM_MatchFrame(benchmark::State& state) {
     engine.SetDrawView(nullptr);
 }
 BENCHMARK(BM_MatchFrame)->Arg(0)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One frame of the real match at 1280 x 720 offscreen, the autopilot playing the user's side:
+// the frame function with the picture drawn into an offscreen target, then glFinish, so the
+// time is what the frame costs on this GL, not what it costs to queue. The match is advanced
+// undrawn past its kick-off first; the timed frames then run as they come (a restart among them
+// is drawn as well). The game's statics live for the process, so one match serves every run in
+// a process: each run (each repetition) draws the next RenderedFrames frames of it, the same
+// frames in every process.
+constexpr int RenderedFrames = 300;
+// The kick-off wait is a few seconds; more means the match did not start.
+constexpr int MaxKickOffFrames = 60 * 60;
+constexpr uint32_t MatchSeed = 1;
+
+bool OpenPlay() { return InitGame::Instance.Get() && GameManager::SharedObject().IsGameReady; }
+
+struct RenderedMatch {
+    eng::Engine engine{[] {
+        eng::EngineOptions options;
+        options.headless = true;
+        options.seed = MatchSeed;
+        options.screenWidth = kWidth;
+        options.screenHeight = kHeight;
+        return options;
+    }()};
+    eng::PrefStore prefs;
+    eng::Window window;
+    eng::Renderer renderer;
+    eng::RenderTarget target;
+    std::unique_ptr<Autopilot> pilot;
+    std::string error;
+    bool ok = false;
+
+    RenderedMatch() {
+        eng::Prefs::Use(&prefs);
+        eng::WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.resizable = false;
+        options.hidden = true;
+        if (!window.Open(options)) {
+            error = window.LastError();
+            return;
+        }
+        if (!renderer.Initialise(error) || !target.Create(kWidth, kHeight, error) ||
+            !game::Initialise(engine, eng::Paths::AssetDir(), error) || !game::StartScene(engine, "MatchScene", error))
+            return;
+        pilot = std::make_unique<Autopilot>(engine, MatchSeed);
+        engine.AddBeforeFrame([p = pilot.get()] { p->BeforeFrame(); });
+        for (int i = 0; i < MaxKickOffFrames && !OpenPlay() && !engine.Failed(); ++i) engine.RunFrame(1.0 / 60.0);
+        if (!OpenPlay()) {
+            error = "the match did not kick off";
+            return;
+        }
+        engine.SetDrawView([this] {
+            target.Bind();
+            renderer.DrawScene(engine, kWidth, kHeight);
+        });
+        Frame();  // uploads
+        ok = true;
+    }
+    void Frame() {
+        engine.RunFrame(1.0 / 60.0);
+        glFinish();
+    }
+};
+
+void BM_RenderedMatchFrame(benchmark::State& state) {
+    eng::Log::BeginCapture(false);
+    // Never destroyed: the game's statics it leaves behind go with the process.
+    static RenderedMatch* match = new RenderedMatch;
+    if (!match->ok) {
+        state.SkipWithError(match->error.c_str());
+        return;
+    }
+    eng::DrawStats::Reset();
+    for (auto _ : state) {
+        match->Frame();
+        eng::Log::ClearCaptured();
+    }
+    const eng::DrawTally& draws = eng::DrawStats::Totals();
+    state.counters["drawCalls"] = draws.MeanDrawCalls();
+    state.counters["drawCallsMax"] = draws.maxDrawCalls;
+    state.counters["triangles"] = draws.MeanTriangles();
+    state.counters["trianglesMax"] = static_cast<double>(draws.maxTriangles);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderedMatchFrame)->Iterations(RenderedFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

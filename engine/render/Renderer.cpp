@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawStats.h"
 #include "engine/render/Font.h"
 #include "engine/render/GpuCache.h"
 #include "engine/render/InterfaceDrawer.h"
@@ -76,6 +77,7 @@ void Renderer::DrawScene(EngineContext& engine, int width, int height) {
     for (const Camera* c : cameras) m.scene.Draw(*c, engine.GetWorld(), width, height, time, m.cache, m.stats);
 
     m.interface.Draw(engine, width, height, m.cache, m.fonts, m.stats);
+    DrawStats::Record(m.stats);
 }
 
 }  // namespace eng

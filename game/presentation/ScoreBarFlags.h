@@ -21,4 +21,5 @@ void SetLocalX(eng::GameObject& object, float x);
 // in the match state; it shows defaultTeam's of the list, whose kits the players wear then too.
 void ShowSideFlag(eng::GameObject& object, const char* logName, const eng::TextureRef& flag,
                   const eng::SpriteRef& sprite, int defaultTeam);
+
 }  // namespace game

@@ -16,4 +16,5 @@ inline constexpr const char* Team2HD = "Team2KitHD";
 // Sets the main texture of the named material. An empty name (a field the scene cleared) or an
 // empty texture leaves the material alone, so a screen opened directly keeps the match defaults.
 void SetMainTexture(const std::string& material, const eng::TextureRef& texture);
+
 }  // namespace game
