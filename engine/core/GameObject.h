@@ -98,4 +98,22 @@ T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
 
+// A sibling component that a behaviour asks for every frame, looked for once and then kept. Its
+// answer is GetComponent's: components are only ever added after the others, so the first live
+// T stays the first for as long as it lives; it is looked for again once it is gone, or every
+// time while there is none.
+template <class T>
+class SiblingRef {
+public:
+    T* Get(const Component& self) const {
+        if (T* t = ref_.Get()) return t;
+        T* t = self.GetComponent<T>();
+        ref_ = t;
+        return t;
+    }
+
+private:
+    mutable Ref<T> ref_;
+};
+
 }  // namespace eng

@@ -254,7 +254,7 @@ const HumanoidPose& HumanoidModel::ShownPose() const {
 
 void HumanoidModel::UpdatePose(float dt) {
     RefreshMaterials();
-    const auto* anim = GetComponent<eng::Animation>();
+    const auto* anim = anim_.Get(*this);
     const eng::AnimationState* current = anim ? anim->Current() : nullptr;
     std::string clip = "reposo";
     float t = 0;

@@ -10,6 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "game/presentation/art/HumanoidPose.h"
 
+namespace eng {
+class Animation;
+}
+
 namespace game {
 
 enum class HumanoidPart {
@@ -69,6 +73,7 @@ private:
     void PlaceHand();
 
     std::array<eng::Ref<eng::GameObject>, PartCount> parts_{};
+    eng::SiblingRef<eng::Animation> anim_;
     // The pose after the last frame's blend: of shownClip_ at shownTime_, blended from from_ while
     // blend_ is under blendTime_. Worked out from those only when asked for (shownStale_).
     mutable art::HumanoidPose shown_;
