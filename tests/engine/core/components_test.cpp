@@ -75,5 +75,22 @@ TEST_F(CoreComponents, ACastAnswersForTheTypeOfTheComponentAskedAbout) {
     EXPECT_EQ(ComponentCast<Bow>(static_cast<Component*>(&loose)), nullptr);
 }
 
+TEST_F(CoreComponents, AKeptSiblingAnswersAsGetComponentThroughAddsAndDestroys) {
+    GameObject& o = world.CreateObject("rack");
+    Recorder& self = o.AddComponent<Recorder>(lines, "rack");
+    SiblingRef<Sword> sword;
+    EXPECT_EQ(sword.Get(self), nullptr);
+    // Added after a miss: found on the next ask.
+    Sword& first = o.AddComponent<Sword>();
+    EXPECT_EQ(sword.Get(self), &first);
+    Sword& second = o.AddComponent<Sword>();
+    EXPECT_EQ(sword.Get(self), &first) << "the first added stays the first";
+    world.Destroy(&first);
+    EXPECT_EQ(sword.Get(self), &second);
+    EXPECT_EQ(sword.Get(self), o.GetComponent<Sword>());
+    world.Destroy(&second);
+    EXPECT_EQ(sword.Get(self), nullptr);
+}
+
 }  // namespace
 }  // namespace eng::test
