@@ -73,7 +73,8 @@ protected:
     virtual void OnPhysicsStep() {}
     // Every frame after animation (phase 7); cameras follow here.
     virtual void OnLateFrame() {}
-    // Every interface pass (phase 9); immediate-mode drawing goes here.
+    // Every interface pass (phase 9) of a frame that is drawn (EngineContext::DrawsFrames);
+    // immediate-mode drawing goes here, and nothing a rule reads.
     virtual void OnInterface() {}
     // A collider entered, stays in (every physics step) or left a trigger of this object, or this
     // object's collider entered another's trigger (phase 3, after the simulation step).

@@ -47,6 +47,11 @@ public:
     virtual Interface& GetInterface() = 0;
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
+    // Whether this frame is drawn: a renderer has put its 3D view in (a window, the frame of a
+    // screenshot). Headless runs and tests draw nothing, and the work whose only output is pixels
+    // (posing the bodies, recording the interface pass) waits for a frame that is. No rule may
+    // read the answer: a match plays the same drawn or not.
+    virtual bool DrawsFrames() const = 0;
 
 protected:
     EngineContext() = default;

@@ -2,6 +2,8 @@
 #include "engine/core/GameObject.h"
 
 #include <cstring>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -45,9 +47,20 @@ Component* GameObject::GetComponentByName(std::string_view typeName) const {
     return nullptr;
 }
 
+namespace {
+// The component's own type's number: known only once it is fully made, which is why objects give
+// it out when they adopt a component.
+uint32_t TypeIndexOf(const Component& c) {
+    // For the process, like the tables of ComponentCast that these index.
+    static std::unordered_map<std::type_index, uint32_t> indices;
+    return indices.try_emplace(typeid(c), static_cast<uint32_t>(indices.size() + 1)).first->second;
+}
+}  // namespace
+
 void GameObject::Adopt(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
+    ref.typeIndex_ = TypeIndexOf(ref);
     components_.push_back(std::move(c));
     world_->Adopted(ref);
 }

@@ -40,7 +40,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -48,7 +48,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object's or a descendant's component, depth first; inactive children are skipped
@@ -97,5 +97,23 @@ template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
+
+// A sibling component that a behaviour asks for every frame, looked for once and then kept. Its
+// answer is GetComponent's: components are only ever added after the others, so the first live
+// T stays the first for as long as it lives; it is looked for again once it is gone, or every
+// time while there is none.
+template <class T>
+class SiblingRef {
+public:
+    T* Get(const Component& self) const {
+        if (T* t = ref_.Get()) return t;
+        T* t = self.GetComponent<T>();
+        ref_ = t;
+        return t;
+    }
+
+private:
+    mutable Ref<T> ref_;
+};
 
 }  // namespace eng

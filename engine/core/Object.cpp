@@ -5,19 +5,23 @@
 
 namespace eng {
 
+namespace detail {
+constinit HandleSlots handleSlots;
+}  // namespace detail
+
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using detail::HandleSlot;
 struct HandleTable {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so a zero Ref is null
+    std::vector<HandleSlot> slots{HandleSlot{}};  // slot 0 is never used, so a zero Ref is null
     std::vector<uint32_t> freeSlots;
 };
 HandleTable& Table() {
-    static HandleTable t;
+    // Never destroyed: objects and Refs held by other statics outlive any destruction order.
+    static HandleTable& t = *new HandleTable;
     return t;
 }
+// After the table grows, Refs read the slots where they are now.
+void Publish(const HandleTable& t) { detail::handleSlots = {t.slots.data(), static_cast<uint32_t>(t.slots.size())}; }
 }  // namespace
 
 Object::Object() {
@@ -28,6 +32,7 @@ Object::Object() {
     } else {
         slot_ = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        Publish(t);
     }
     t.slots[slot_].object = this;
     generation_ = t.slots[slot_].generation;
@@ -35,7 +40,7 @@ Object::Object() {
 
 Object::~Object() {
     HandleTable& t = Table();
-    Slot& s = t.slots[slot_];
+    detail::HandleSlot& s = t.slots[slot_];
     if (s.object == this) {
         s.object = nullptr;
         if (!destroyed_) ++s.generation;
@@ -48,14 +53,5 @@ void Object::MarkDestroyed() {
     destroyed_ = true;
     ++Table().slots[slot_].generation;
 }
-
-namespace detail {
-Object* ResolveHandle(uint32_t slot, uint32_t generation) {
-    const HandleTable& t = Table();
-    if (slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
-}
-}  // namespace detail
 
 }  // namespace eng

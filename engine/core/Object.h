@@ -36,8 +36,25 @@ private:
 };
 
 namespace detail {
-// Resolves a (slot, generation) pair, or null when the object is gone.
-Object* ResolveHandle(uint32_t slot, uint32_t generation);
+struct HandleSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+// The table's slots as they stand; the table moves them when it grows. Set before any Object
+// exists and never freed, so a Ref can be read at any time, even while the process exits.
+struct HandleSlots {
+    const HandleSlot* slots = nullptr;
+    uint32_t count = 0;
+};
+extern HandleSlots handleSlots;
+
+// Resolves a (slot, generation) pair, or null when the object is gone. Every Ref read comes
+// through here, many thousands of times a frame.
+inline Object* ResolveHandle(uint32_t slot, uint32_t generation) {
+    if (slot >= handleSlots.count) return nullptr;
+    const HandleSlot& s = handleSlots.slots[slot];
+    return s.generation == generation ? s.object : nullptr;
+}
 }  // namespace detail
 
 // The untyped part of a reference; the scene loader writes references through it.

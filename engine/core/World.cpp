@@ -64,7 +64,7 @@ GameObject* World::FindPath(std::string_view path) const {
 
 void World::Adopted(Component& component) {
     component.serial_ = nextComponentSerial_++;
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = ComponentCast<Behaviour>(&component);
     if (!b) return;
     behaviours_.push_back(b);
     if (batchDepth_ > 0) {
@@ -123,7 +123,7 @@ void World::ForEachBehaviourOf(GameObject& object, Fn&& fn) {
     // Hooks may add components; walk a snapshot.
     std::vector<Behaviour*> list;
     for (const auto& c : object.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+        if (auto* b = ComponentCast<Behaviour>(c.get())) list.push_back(b);
     for (Behaviour* b : list) fn(*b);
 }
 
@@ -227,7 +227,7 @@ void World::MarkTree(GameObject& object) {
     if (!object.IsAlive()) return;
     object.MarkDestroyed();
     for (auto& c : object.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = ComponentCast<Behaviour>(c.get())) {
             scheduler_.StopSequencesOf(*b);
             scheduler_.CancelAllCalls(*b);
         }
@@ -243,7 +243,7 @@ void World::Destroy(GameObject* object) {
 
 void World::Destroy(Component* component) {
     if (!component || !component->IsAlive()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = ComponentCast<Behaviour>(component)) {
         scheduler_.StopSequencesOf(*b);
         scheduler_.CancelAllCalls(*b);
     }
@@ -272,10 +272,10 @@ void World::Sweep() {
             }
         };
         for (Component* c : components)
-            if (auto* b = dynamic_cast<Behaviour*>(c)) finish(*b);
+            if (auto* b = ComponentCast<Behaviour>(c)) finish(*b);
         for (GameObject* o : objects)
             for (auto& c : o->components_)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) finish(*b);
+                if (auto* b = ComponentCast<Behaviour>(c.get())) finish(*b);
 
         scheduler_.Sweep();
         behaviours_.erase(

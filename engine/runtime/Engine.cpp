@@ -17,7 +17,7 @@
 //  8. Held buttons hidden or destroyed during the frame let go; then destroy what was marked.
 //  9. Draw: the interface-pass hooks record their drawing, then the 3D view and the whole
 //     interface over it (overlays, then retained elements, the joystick and the recorded draws
-//     by layer).
+//     by layer). A frame that nothing draws (headless, tests) leaves this out.
 // 10. A scene load requested during the frame takes effect.
 #include "engine/runtime/Engine.h"
 
@@ -144,10 +144,12 @@ void Engine::RunFrame(double realSeconds) {
     world.Sweep();
 
     // 9. Draw. The hooks' immediate-mode drawing is recorded first, so the picture can lay it
-    // between the retained elements by layer.
+    // between the retained elements by layer. Undrawn, the pass stays empty.
     interface_->BeginPass();
-    world.RunInterfaceHooks();
-    if (drawView_) drawView_();
+    if (DrawsFrames()) {
+        world.RunInterfaceHooks();
+        drawView_();
+    }
 
     audio_->Update(realSeconds);
 

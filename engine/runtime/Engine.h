@@ -44,8 +44,11 @@ public:
     AnimationSystem& GetAnimation() { return *animation_; }
     Interface& GetInterface() override { return *interface_; }
 
-    // Phase 9's 3D view; the renderer installs it, headless runs leave it empty.
+    // Phase 9's 3D view; the renderer installs it, headless runs leave it empty. A frame is drawn
+    // (DrawsFrames) while one is installed, so a test that reads what only drawing makes installs
+    // one that does nothing.
     void SetDrawView(std::function<void()> draw) { drawView_ = std::move(draw); }
+    bool DrawsFrames() const override { return static_cast<bool>(drawView_); }
     // Called before phase 1 of every frame, whoever runs the frames (tools that play like a
     // person, such as the autopilot, queue their input here).
     void AddBeforeFrame(std::function<void()> fn) { beforeFrame_.push_back(std::move(fn)); }

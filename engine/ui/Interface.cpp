@@ -99,7 +99,7 @@ void Interface::Remove(UIElement* e) {
 const UIModal* Interface::TopModal() const {
     const UIModal* top = nullptr;
     for (const UIElement* e : elements_) {
-        const auto* m = dynamic_cast<const UIModal*>(e);
+        const auto* m = ComponentCast<UIModal>(e);
         if (m && m->Visible() && (!top || m->layer >= top->layer)) top = m;
     }
     return top;
@@ -109,7 +109,7 @@ UIButton* Interface::HitAt(Vec2 p, int w, int h, int minLayer, bool skipHeld) co
     // The topmost: the highest layer, and of equal layers the one made last (drawn last).
     UIButton* hit = nullptr;
     for (UIElement* e : elements_) {
-        auto* b = dynamic_cast<UIButton*>(e);
+        auto* b = ComponentCast<UIButton>(e);
         if (!b || !b->interactable || b->layer < minLayer || !b->Visible() || (skipHeld && b->IsHeld())) continue;
         if (!b->ScreenRect(w, h).Contains(p)) continue;
         if (!hit || b->layer >= hit->layer) hit = b;
@@ -125,7 +125,7 @@ bool Interface::Reachable(const UIButton& b, int w, int h, int minLayer) const {
 std::vector<UIButton*> Interface::ReachableButtons(int w, int h, int minLayer) const {
     std::vector<UIButton*> out;
     for (UIElement* e : elements_)
-        if (auto* b = dynamic_cast<UIButton*>(e); b && Reachable(*b, w, h, minLayer)) out.push_back(b);
+        if (auto* b = ComponentCast<UIButton>(e); b && Reachable(*b, w, h, minLayer)) out.push_back(b);
     return out;
 }
 
@@ -141,7 +141,7 @@ void Interface::ReleaseUnavailableButtons() {
     // Gathered first: a release may add or remove elements.
     std::vector<UIButton*> gone;
     for (UIElement* e : elements_)
-        if (auto* b = dynamic_cast<UIButton*>(e);
+        if (auto* b = ComponentCast<UIButton>(e);
             b && b->IsHeld() && (!b->Visible() || !b->interactable || b->layer < minLayer))
             gone.push_back(b);
     for (UIButton* b : gone) LetGo(*b, false);
@@ -159,7 +159,7 @@ void Interface::ProcessInput(InputState& input, int screenW, int screenH) {
     auto gather = [&] {
         buttons.clear();
         for (UIElement* e : elements_)
-            if (auto* b = dynamic_cast<UIButton*>(e)) buttons.push_back(b);
+            if (auto* b = ComponentCast<UIButton>(e)) buttons.push_back(b);
     };
     for (const Touch& t : input.RawTouches()) {
         // Touches count from the bottom-left, rectangles from the top-left.

@@ -172,7 +172,7 @@ AiRole::AiRole(Role role, std::vector<eng::Ref<eng::GameObject>>& roleList, std:
 
 void AiRole::WaitForPass() { waitForPass = PassWait; }
 
-eng::Animation* AiRole::Anim() const { return GetComponent<eng::Animation>(); }
+eng::Animation* AiRole::Anim() const { return anim_.Get(*this); }
 
 float AiRole::BallDistance() const { return eng::Distance(FootBall->transform.Position(), GetTransform().Position()); }
 

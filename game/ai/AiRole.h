@@ -94,6 +94,7 @@ private:
     eng::Sequence KickTheBall();
 
     eng::Animation* Anim() const;
+    eng::SiblingRef<eng::Animation> anim_;
     bool IsControllable() const { return ControllablePlayer() == &Owner(); }
     float BallDistance() const;
     bool PlayOpen() const;

@@ -32,7 +32,7 @@ constexpr const char* PickUp = "portero_levanta_balon";
 bool Inside(float v, float half) { return -half < v && v < half; }
 }  // namespace
 
-eng::Animation* GoalKeeper::Anim() const { return GetComponent<eng::Animation>(); }
+eng::Animation* GoalKeeper::Anim() const { return anim_.Get(*this); }
 
 bool GoalKeeper::Playing(std::string_view clip) const {
     const eng::Animation* a = Anim();

@@ -102,6 +102,7 @@ private:
     float TowardGoal(float x) const { return rules_.end * x; }
 
     eng::Animation* Anim() const;
+    eng::SiblingRef<eng::Animation> anim_;
     bool Playing(std::string_view clip) const;
     void Play(std::string_view clip);
 

@@ -90,7 +90,7 @@ float Player::StickHeading(float h, float v, float viewYawDeg) {
 
 // --- lookups ---
 
-eng::Animation* Player::Anim() const { return GetComponent<eng::Animation>(); }
+eng::Animation* Player::Anim() const { return anim_.Get(*this); }
 
 bool Player::Playing(std::string_view clip) const {
     const eng::Animation* a = Anim();

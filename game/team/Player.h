@@ -135,6 +135,7 @@ private:
     void Aim(const eng::GameObject& receiver);
 
     eng::Animation* Anim() const;
+    eng::SiblingRef<eng::Animation> anim_;
     bool Playing(std::string_view clip) const;
     void Play(std::string_view clip);
     // Plays `clip` unless it or any of `unless` is already playing.

@@ -42,6 +42,12 @@ public:
     // Registers a scene made in code and loads it now.
     void BuildScene(const std::string& name, std::function<void(eng::World&)> build);
 
+    // From now on every frame counts as drawn (an empty 3D view is installed), so what only
+    // drawing makes (the interface pass's recorded draws, the bodies' poses) is there to read.
+    void DrawFrames() {
+        engine_->SetDrawView([] {});
+    }
+
     void Step(int frames = 1) { engine_->StepFrames(frames); }
     void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
     // Steps until `frame` frames have run since the engine started (none if they already have).

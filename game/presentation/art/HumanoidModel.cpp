@@ -8,6 +8,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderComponents.h"
@@ -198,7 +199,9 @@ void HumanoidModel::Build() {
         blob.opacity = 0.45f;
     }
     shownClip_ = "reposo";
-    shown_ = art::PoseForClip(shownClip_, phase_);
+    shownTime_ = phase_;
+    shown_ = art::PoseForClip(shownClip_, shownTime_);
+    shownStale_ = false;
     ApplyPose(shown_);
 }
 
@@ -240,9 +243,18 @@ void HumanoidModel::ApplyPose(const HumanoidPose& p) {
 
 void HumanoidModel::OnLateFrame() { UpdatePose(eng::Time::DeltaTime()); }
 
+const HumanoidPose& HumanoidModel::ShownPose() const {
+    if (shownStale_) {
+        const HumanoidPose target = art::PoseForClip(shownClip_, shownTime_);
+        shown_ = blend_ < blendTime_ ? art::LerpPose(from_, target, Ease(blend_ / blendTime_)) : target;
+        shownStale_ = false;
+    }
+    return shown_;
+}
+
 void HumanoidModel::UpdatePose(float dt) {
     RefreshMaterials();
-    const auto* anim = GetComponent<eng::Animation>();
+    const auto* anim = anim_.Get(*this);
     const eng::AnimationState* current = anim ? anim->Current() : nullptr;
     std::string clip = "reposo";
     float t = 0;
@@ -259,16 +271,17 @@ void HumanoidModel::UpdatePose(float dt) {
     if (clip == "reposo" || clip == "portero_guardia_reposo") t += phase_;
 
     if (clip != shownClip_) {
-        from_ = shown_;
+        from_ = ShownPose();
         shownClip_ = clip;
         blend_ = 0;
         // Getting up from the grass takes longer than changing step.
         blendTime_ = 0.14f + 0.3f * std::min(1.0f, from_.offset.Length() / 0.8f);
     }
-    const HumanoidPose target = art::PoseForClip(clip, t);
+    shownTime_ = t;
     blend_ += dt;
-    shown_ = blend_ < blendTime_ ? art::LerpPose(from_, target, Ease(blend_ / blendTime_)) : target;
-    ApplyPose(shown_);
+    shownStale_ = true;
+    if (!keeper && !eng::EngineContext::Current().DrawsFrames()) return;
+    ApplyPose(ShownPose());
     if (keeper) PlaceHand();
 }
 

@@ -10,6 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "game/presentation/art/HumanoidPose.h"
 
+namespace eng {
+class Animation;
+}
+
 namespace game {
 
 enum class HumanoidPart {
@@ -49,11 +53,14 @@ public:
     // Sets every part's joint from a pose at once.
     void ApplyPose(const art::HumanoidPose& pose);
     // The pose shown after the last frame's blend.
-    const art::HumanoidPose& ShownPose() const { return shown_; }
+    const art::HumanoidPose& ShownPose() const;
     // The clip the body shows ("reposo" while nothing plays).
     const std::string& ShownClip() const { return shownClip_; }
     // One frame of the poser: reads the Animation, blends from the previous clip over a short
-    // moment, and poses the parts. OnLateFrame calls it with the frame time.
+    // moment, and poses the parts. OnLateFrame calls it with the frame time. In a frame that is
+    // not drawn only the clip, the blend and the clocks move on; the pose is worked out when it
+    // is next needed, the same as if it had been every frame. A keeper's body is posed all the
+    // same: its hand, which holds a caught ball, follows the gloves.
     void UpdatePose(float dt);
 
 protected:
@@ -66,9 +73,14 @@ private:
     void PlaceHand();
 
     std::array<eng::Ref<eng::GameObject>, PartCount> parts_{};
-    art::HumanoidPose shown_;
+    eng::SiblingRef<eng::Animation> anim_;
+    // The pose after the last frame's blend: of shownClip_ at shownTime_, blended from from_ while
+    // blend_ is under blendTime_. Worked out from those only when asked for (shownStale_).
+    mutable art::HumanoidPose shown_;
+    mutable bool shownStale_ = false;
     art::HumanoidPose from_;
     std::string shownClip_;
+    float shownTime_ = 0;
     float blend_ = 1;
     float blendTime_ = 0.15f;
     float idleTime_ = 0;

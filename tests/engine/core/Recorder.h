@@ -96,11 +96,13 @@ inline long IndexOf(const Lines& lines, std::string_view line) {
     return it == lines.end() ? -1 : static_cast<long>(it - lines.begin());
 }
 
-// One headless engine with default options; every frame ends with a "--" line, so a test can cut
-// the record into frames.
+// One headless engine with default options whose frames count as drawn (an empty 3D view), so
+// every phase runs as in a window; every frame ends with a "--" line, so a test can cut the record
+// into frames.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
+        engine.SetDrawView([] {});
         engine.AddAfterFrame([this] { lines.push_back("--"); });
     }
 

@@ -28,6 +28,25 @@ TEST_F(CoreHooks, OneFrameRunsThePhasesInOrderAndCreationOrderWithinEach) {
                                "amy:lateFrame", "zed:interface", "amy:interface"}));
 }
 
+TEST_F(CoreHooks, AFrameNothingDrawsRunsEveryPhaseButTheInterfacePass) {
+    AddRecorder("amy");
+    engine.SetDrawView(nullptr);
+    EXPECT_FALSE(engine.DrawsFrames());
+    engine.StepFrames(2);
+    EXPECT_EQ(Frame(2), (Lines{"amy:physicsStep", "amy:frame", "amy:lateFrame"}));
+
+    // Drawn again, the pass comes back in the same frame as the view.
+    int drawn = 0;
+    engine.SetDrawView([&] {
+        ++drawn;
+        lines.push_back("view");
+    });
+    EXPECT_TRUE(engine.DrawsFrames());
+    engine.StepFrames(1);
+    EXPECT_EQ(Without(Frame(3), "physicsStep"), (Lines{"amy:frame", "amy:lateFrame", "amy:interface", "view"}));
+    EXPECT_EQ(drawn, 1);
+}
+
 struct StepCase {
     double frameSeconds;
     int frames;

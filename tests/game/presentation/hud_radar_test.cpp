@@ -44,6 +44,7 @@ struct RadarScene {
     eng::GameObject* user = nullptr;
 
     explicit RadarScene(int w = 1280, int hgt = 720, float size = 400) {
+        h.DrawFrames();
         h.Engine().SetScreenSize(w, hgt);
         h.BuildScene("Radar", [&](eng::World& world) {
             eng::GameObject& o = world.CreateObject("Radar");

@@ -47,6 +47,7 @@ std::map<std::string, eng::Rect> Overlay(test::Harness& h) {
 
 std::map<std::string, eng::Rect> MatchOverlay(int w, int h, int resizeToW = 0, int resizeToH = 0) {
     test::Harness game;
+    game.DrawFrames();
     game.Engine().SetScreenSize(w, h);
     game.LoadScene("MatchScene");
     GameManager::SharedObject().IsGameReady = true;

@@ -31,7 +31,11 @@ using eng::Vec3;
 
 class Art : public ::testing::Test {
 protected:
-    void SetUp() override { game::RegisterGameArt(); }
+    // Drawn frames: the bodies are posed only for a picture.
+    void SetUp() override {
+        game::RegisterGameArt();
+        h.DrawFrames();
+    }
 
     // A bare object with a body and an Animation of `clipSet`, in a scene of its own.
     HumanoidModel& Body(const char* clipSet, bool keeper) {
@@ -132,6 +136,44 @@ TEST_F(Art, ABodyStandsAtEaseWhenItsClipEnds) {
     EXPECT_FALSE(anim->IsPlayingAny());
     EXPECT_EQ(body.ShownClip(), "reposo");
     EXPECT_NEAR(JointIn(body, HumanoidPart::Hips).y, 1.0f, 0.05f);
+}
+
+// Every part's joint, in the body's own space.
+std::vector<eng::Quat> PartTurns(const HumanoidModel& body) {
+    std::vector<eng::Quat> out;
+    for (int i = 0; i < HumanoidModel::PartCount; ++i)
+        out.push_back(body.Part(static_cast<HumanoidPart>(i))->transform.LocalRotation());
+    return out;
+}
+
+TEST_F(Art, ABodyLeftUnposedWhileNothingDrawsStandsAsOnePosedEveryFrame) {
+    // The same clips at the same moments, posed every frame and then not at all until the last.
+    // From a run into a tackle, so the last frame is mid-blend from a clip that was never drawn.
+    auto play = [&](HumanoidModel& body, bool drawn) {
+        if (!drawn) h.Engine().SetDrawView(nullptr);
+        auto* anim = body.GetComponent<eng::Animation>();
+        anim->Play("corriendo");
+        h.Step(20);
+        anim->Play("entrada");
+        h.Step(4);
+        h.DrawFrames();
+        h.Step(1);
+    };
+    HumanoidModel& posed = Body("outfield", false);
+    play(posed, true);
+    const std::vector<eng::Quat> turns = PartTurns(posed);
+    const Vec3 hips = posed.Part(HumanoidPart::Hips)->transform.LocalPosition();
+    EXPECT_EQ(posed.ShownClip(), "entrada");
+
+    HumanoidModel& unposed = Body("outfield", false);
+    const std::vector<eng::Quat> standing = PartTurns(unposed);
+    h.Engine().SetDrawView(nullptr);
+    h.Step(3);
+    EXPECT_EQ(PartTurns(unposed), standing) << "nothing is posed while nothing draws";
+    play(unposed, false);
+    EXPECT_EQ(unposed.ShownClip(), "entrada");
+    EXPECT_EQ(PartTurns(unposed), turns);
+    EXPECT_EQ(unposed.Part(HumanoidPart::Hips)->transform.LocalPosition(), hips);
 }
 
 TEST_F(Art, AKeepersHandFollowsItsGloves) {
