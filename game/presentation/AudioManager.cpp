@@ -16,7 +16,9 @@ eng::Ref<AudioManager> AudioManager::au;
 bool AudioManager::isMusicOn = false;
 bool AudioManager::isSFXOn = false;
 
-void AudioManager::OnFirstFrame() {
+// Set up when the scene is made, before its first frame: the menu's second then counts from the
+// frame that loaded this scene, so the boot chain costs its timers and no frame more per screen.
+void AudioManager::OnCreated() {
     // 1. Switches: the saved ones, or on for a first run.
     if (Prefs::GetInt(keys::JtSounds) == 1) {
         isMusicOn = Prefs::GetInt(keys::IsMusicOn) == 1;

@@ -12,7 +12,7 @@ class AudioManager : public eng::Behaviour {
 public:
     // Its scene fields and operations, by the names scene files use.
     static void Describe(eng::TypeBuilder<AudioManager> type);
-    // Seconds after its first frame at which the staying instance opens the main menu.
+    // Seconds after it is created at which the staying instance opens the main menu.
     static constexpr float MainMenuDelay = 1.0f;
 
     eng::Ref<eng::AudioSource> backgroundMusic;
@@ -48,7 +48,7 @@ public:
     void LoadMainMenu();
 
 protected:
-    void OnFirstFrame() override;
+    void OnCreated() override;
 
 private:
     static void PlaySfx(eng::Ref<eng::AudioSource> AudioManager::*source);

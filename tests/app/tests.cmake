@@ -36,6 +36,16 @@ set_tests_properties(Cli.StatsCountTheFramesOfAHeadlessRun PROPERTIES
   LABELS smoke TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy"
   PASS_REGULAR_EXPRESSION "stats: frames 5\n.*stats: drawn_frames 0\n.*stats: scene_MatchScene_frame 1\n.*exit=0\n")
 
+# From launch to the main menu takes the boot chain's own timers (3 s, then 1 s: 240 frames of
+# 1/60 s) and one frame for the loads at the ends of frames, whatever screens the ads hold.
+set(boot_prefs ${CMAKE_CURRENT_BINARY_DIR}/boot-prefs)
+add_test(NAME Cli.TheMainMenuComesAfterTheBootTimersAndOneFrame
+         COMMAND sh -c "rm -rf '${boot_prefs}' && mkdir -p '${boot_prefs}' && \"$0\" --headless --seconds 4.5 --stats --prefs '${boot_prefs}/p.json' --ads offline; echo exit=$?"
+                 $<TARGET_FILE:kickabout>)
+set_tests_properties(Cli.TheMainMenuComesAfterTheBootTimersAndOneFrame PROPERTIES
+  LABELS smoke TIMEOUT 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+  PASS_REGULAR_EXPRESSION "stats: scene_Boot_frame 1\n.*stats: scene_MainMenu_frame 242\n.*exit=0\n")
+
 # A render scale outside what the renderer takes, or not a number, stops the program with one
 # line naming the flag and the range, before anything starts.
 foreach(bad 1.5 0.4 0.7x nan)
