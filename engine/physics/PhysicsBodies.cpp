@@ -93,6 +93,7 @@ void PhysicsWorld::Impl::Detach(Body& b) {
     for (Shape& s : b.shapes)
         if (s.ghost) world.removeCollisionObject(s.ghost.get());
     if (b.rigid) world.removeRigidBody(b.rigid.get());
+    world.ForgetAll();
 }
 
 void PhysicsWorld::Impl::RefreshRoles() {
@@ -262,6 +263,7 @@ BodyId PhysicsWorld::Add(const BodyDesc& desc) {
         w.world.addCollisionObject(s.ghost.get(), group, MaskOf(group));
     }
     b.sweepStart.assign(b.shapes.size(), btVector3(0, 0, 0));
+    w.world.ForgetAll();
 
     w.bodies.push_back(std::move(body));
     w.RefreshRoles();
@@ -338,6 +340,7 @@ void PhysicsWorld::SetShapePose(BodyId id, int shape, const Vec3& center, const 
         s.ghost->setWorldTransform(bodyPose * s.local);
     } else if (b->compound && s.child >= 0) {
         b->compound->updateChildTransform(s.child, s.local, true);
+        w.world.ForgetBox(*b->rigid);
     } else if (b->rigid && b->singleSolid == shape) {
         b->offset = s.local;
         btTransform t = bodyPose * b->offset;

@@ -3,6 +3,7 @@
 // sources (bodies, touches, the step, queries) and nothing else.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,6 +32,65 @@ struct KinematicMotion final : btMotionState {
     void getWorldTransform(btTransform& out) const override { out = pose; }
     void setWorldTransform(const btTransform& t) override { pose = t; }
     btTransform pose;
+};
+
+// Bit for bit, so that a remembered answer is reused only where the library would have computed
+// exactly the same one (a negative zero or a NaN falls through to the library).
+inline bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(&a.x(), &b.x(), 3 * sizeof(btScalar)) == 0;
+}
+inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
+}
+inline bool SameBits(const btTransform& a, const btTransform& b) {
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis(), b.getBasis());
+}
+
+// The library's world with two of its per-sub-step passes taught to reuse answers they already
+// gave. Most objects (walls, triggers, standing players) do not move between sub-steps, yet the
+// library refreshes every active object's bounding box and every kinematic body's velocity from
+// scratch each time. Both passes still make the same calls on the same objects in the same order
+// with the same values, so the broadphase, and with it the order pairs and contacts are found in,
+// stays exactly as it would have been.
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    // Objects that come or go move others in the library's object list; a shape changed in place
+    // (a compound child moved) changes a box without moving its object. Both must be told.
+    void ForgetAll() {
+        boxes_.clear();
+        spins_.clear();
+    }
+    void ForgetBox(const btCollisionObject& object) {
+        const int i = object.getWorldArrayIndex();
+        if (i >= 0 && i < static_cast<int>(boxes_.size())) boxes_[static_cast<size_t>(i)].object = nullptr;
+    }
+
+    void updateAabbs() override;
+
+protected:
+    void saveKinematicState(btScalar timeStep) override;
+
+private:
+    // A box handed to the broadphase, and what it was made from.
+    struct KnownBox {
+        const btCollisionObject* object = nullptr;
+        const btCollisionShape* shape = nullptr;
+        btTransform pose;
+        btVector3 min, max;
+    };
+    // A kinematic body's turn rate, worked out by the library from the orientations before and
+    // after one sub-step of this length.
+    struct KnownSpin {
+        const btRigidBody* body = nullptr;
+        btScalar step = 0;
+        btMatrix3x3 from, to;
+        btVector3 spin;
+    };
+    // Both by the object's place in the library's object list.
+    std::vector<KnownBox> boxes_;
+    std::vector<KnownSpin> spins_;
 };
 
 struct Shape {
@@ -90,7 +150,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btGhostPairCallback ghostCallback;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    bullet::SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
 
     // Indexed by id - 1; removed bodies leave a null so that ids never repeat.
     std::vector<std::unique_ptr<Body>> bodies;
