@@ -388,6 +388,26 @@ TEST(PhysicsWorldTest, TriggerOnAKinematicBodyFollowsIt) {
     EXPECT_NEAR(p.x, 3.0f - 0.46f, 0.15f);
 }
 
+// A body that stands still keeps its bounding box from one sub-step to the next; a shape moved
+// within it (a keeper's hand reaching out) must still be met where it now is.
+TEST(PhysicsWorldTest, ShapeMovedWithinAStandingBodyIsMetWhereItNowIs) {
+    PhysicsWorld w;
+    BodyDesc keeper = Kinematic({0, 1, 0}, Capsule(0.3f, 1.8f));
+    keeper.shapes.push_back(Box({0.2f, 0.2f, 0.2f}, {0, 0, 0.5f}));
+    BodyId k = w.Add(keeper);
+    BodyId ball = w.Add(Ball({3, 1, 6}, {0, 0, -10}));
+    for (int i = 0; i < 5; ++i) w.Step(Tick);
+    w.SetShapePose(k, 1, {3, 0, 0}, Quat{});
+    std::vector<ContactEvent> seen;
+    for (int i = 0; i < 60 && seen.empty(); ++i) {
+        w.Step(Tick);
+        seen = w.ContactEvents();
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].a, (ShapeRef{k, 1}));
+    EXPECT_EQ(seen[0].b, (ShapeRef{ball, 0}));
+}
+
 TEST(PhysicsWorldTest, RaycastFindsTheNearestShapeAndSkipsTriggersUnlessAsked) {
     PhysicsWorld w;
     BodyId near = w.Add(Static({0, 0, 3}, Trigger(Box({1, 1, 0.5f}))));
