@@ -114,7 +114,7 @@ void PhysicsWorld::Impl::RefreshRoles() {
 
 void PhysicsWorld::Impl::PlaceGhosts(Body& b, const btTransform& bodyPose) {
     for (Shape& s : b.shapes)
-        if (s.ghost) s.ghost->setWorldTransform(bodyPose * s.local);
+        if (s.ghost) s.PlaceGhost(bodyPose * s.local);
 }
 
 void PhysicsWorld::Impl::PlaceStatic(Body& b) {
@@ -258,7 +258,7 @@ BodyId PhysicsWorld::Add(const BodyDesc& desc) {
         s.ghost->setActivationState(DISABLE_DEACTIVATION);
         s.ghost->setUserIndex(static_cast<int>(b.id));
         s.ghost->setUserIndex2(i);
-        s.ghost->setWorldTransform(b.pose * s.local);
+        s.PlaceGhost(b.pose * s.local);
         int group = desc.kind == BodyKind::Static ? StaticTrigger : MovingTrigger;
         w.world.addCollisionObject(s.ghost.get(), group, MaskOf(group));
     }
@@ -337,7 +337,7 @@ void PhysicsWorld::SetShapePose(BodyId id, int shape, const Vec3& center, const 
     s.desc.rotation = rotation;
     s.local = ToBt(center, rotation);
     if (s.ghost) {
-        s.ghost->setWorldTransform(bodyPose * s.local);
+        s.PlaceGhost(bodyPose * s.local);
     } else if (b->compound && s.child >= 0) {
         b->compound->updateChildTransform(s.child, s.local, true);
         w.world.ForgetBox(*b->rigid);

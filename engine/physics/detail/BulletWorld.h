@@ -3,6 +3,7 @@
 // sources (bodies, touches, the step, queries) and nothing else.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -100,6 +101,17 @@ struct Shape {
     std::unique_ptr<btCollisionShape> leaf;           // null when the shape was left out
     std::unique_ptr<btPairCachingGhostObject> ghost;  // trigger shapes
     int child = -1;                                   // index in the body's compound
+    // A box trigger's half extents along the world axes where it stands, so that the swept test
+    // can pass over boxes far from the ball with a few comparisons.
+    btVector3 worldHalfExtents{0, 0, 0};
+
+    // Trigger shapes: every move of the ghost goes through here, so the extents follow it.
+    void PlaceGhost(const btTransform& world) {
+        ghost->setWorldTransform(world);
+        const btVector3 he(std::fabs(desc.halfExtents.x), std::fabs(desc.halfExtents.y), std::fabs(desc.halfExtents.z));
+        const btMatrix3x3 r = world.getBasis().absolute();
+        worldHalfExtents.setValue(r[0].dot(he), r[1].dot(he), r[2].dot(he));
+    }
 };
 
 struct Body {
