@@ -20,7 +20,7 @@ void SteppedWorld::updateAabbs() {
                             !object->isStaticOrKinematicObject();
         if (!sweeps && known.object == object && known.shape == object->getCollisionShape() &&
             SameBits(known.pose, object->getWorldTransform())) {
-            m_broadphasePairCache->setAabb(object->getBroadphaseHandle(), known.min, known.max, m_dispatcher1);
+            HandOver(*object, known.min, known.max);
             continue;
         }
         updateSingleAabb(object);
@@ -30,6 +30,32 @@ void SteppedWorld::updateAabbs() {
         const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
         known = {object, object->getCollisionShape(), object->getWorldTransform(), proxy->m_aabbMin, proxy->m_aabbMax};
     }
+}
+
+// The broadphase's own handling of a box that its object's tree leaf already contains: no tree
+// change and no new pairs, only the update count and the object's place among the objects seen
+// in the current round (at the head of that round's list, as the broadphase puts it).
+void SteppedWorld::HandOver(btCollisionObject& object, const btVector3& min, const btVector3& max) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !Intersect(proxy->leaf->volume, box) ||
+        !proxy->leaf->volume.Contain(box)) {
+        tree_->setAabb(proxy, min, max, m_dispatcher1);
+        return;
+    }
+    ++tree_->m_updates_call;
+    btDbvtProxy*& was = tree_->m_stageRoots[proxy->stage];
+    if (proxy->links[0]) proxy->links[0]->links[1] = proxy->links[1];
+    else was = proxy->links[1];
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+    proxy->m_aabbMin = min;
+    proxy->m_aabbMax = max;
+    proxy->stage = tree_->m_stageCurrent;
+    btDbvtProxy*& now = tree_->m_stageRoots[tree_->m_stageCurrent];
+    proxy->links[0] = nullptr;
+    proxy->links[1] = now;
+    if (now) now->links[0] = proxy;
+    now = proxy;
 }
 
 // The library's pass, body by body: a kinematic body takes its pose from its motion state and

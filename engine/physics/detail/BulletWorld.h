@@ -55,7 +55,9 @@ inline bool SameBits(const btTransform& a, const btTransform& b) {
 // stays exactly as it would have been.
 class SteppedWorld final : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    SteppedWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+                 btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), tree_(broadphase) {}
 
     // Objects that come or go move others in the library's object list; a shape changed in place
     // (a compound child moved) changes a box without moving its object. Both must be told.
@@ -71,6 +73,10 @@ public:
     void updateAabbs() override;
 
 protected:
+    // What the broadphase does with a box it already holds: the box stays, and the object only
+    // counts as seen this round (so it is not filed away with the objects that stopped moving).
+    // Anything else is left to the broadphase itself.
+    void HandOver(btCollisionObject& object, const btVector3& min, const btVector3& max);
     void saveKinematicState(btScalar timeStep) override;
 
 private:
@@ -90,6 +96,7 @@ private:
         btVector3 spin;
     };
     // Both by the object's place in the library's object list.
+    btDbvtBroadphase* tree_;
     std::vector<KnownBox> boxes_;
     std::vector<KnownSpin> spins_;
 };
