@@ -343,6 +343,7 @@ void PhysicsWorld::SetShapePose(BodyId id, int shape, const Vec3& center, const 
         w.world.ForgetBox(*b->rigid);
     } else if (b->rigid && b->singleSolid == shape) {
         b->offset = s.local;
+        b->turnKnown = false;
         btTransform t = bodyPose * b->offset;
         b->rigid->setWorldTransform(t);
         b->rigid->setInterpolationWorldTransform(t);

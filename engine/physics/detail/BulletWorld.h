@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -38,7 +39,11 @@ struct KinematicMotion final : btMotionState {
 // Bit for bit, so that a remembered answer is reused only where the library would have computed
 // exactly the same one (a negative zero or a NaN falls through to the library).
 inline bool SameBits(const btVector3& a, const btVector3& b) {
-    return std::memcmp(&a.x(), &b.x(), 3 * sizeof(btScalar)) == 0;
+    static_assert(sizeof(btScalar) == sizeof(std::uint32_t));
+    std::uint32_t x[3], y[3];
+    std::memcpy(x, &a.x(), sizeof x);
+    std::memcpy(y, &b.x(), sizeof y);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
 }
 inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
     return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
@@ -153,6 +158,23 @@ struct Body {
     btVector3 subStepVelocity{0, 0, 0};  // velocity going into the current sub-step
     // Sphere centres at the start of the current sub-step, per shape (swept trigger test).
     std::vector<btVector3> sweepStart;
+
+    // Kinematic: pose * offset, for the motion state. Within a tick that keeps its turn only the
+    // origin moves, so the turned part of the product is kept for as long as the turn (bit for
+    // bit) and the offset stay. Cleared by anything that changes the offset.
+    bool turnKnown = false;
+    btMatrix3x3 turnFrom, turnBasis;
+    btVector3 turnShift{0, 0, 0};
+    btTransform RigidTarget() {
+        const btMatrix3x3& turn = pose.getBasis();
+        if (!turnKnown || !SameBits(turnFrom, turn)) {
+            turnFrom = turn;
+            turnBasis = turn * offset.getBasis();
+            turnShift = offset.getOrigin().dot3(turn[0], turn[1], turn[2]);
+            turnKnown = true;
+        }
+        return btTransform(turnBasis, turnShift + pose.getOrigin());
+    }
 
     bool IsDynamic() const { return kind == BodyKind::Dynamic && rigid; }
     btTransform RigidPose() const { return rigid ? rigid->getWorldTransform() * offset.inverse() : pose; }
