@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -39,11 +38,7 @@ struct KinematicMotion final : btMotionState {
 // Bit for bit, so that a remembered answer is reused only where the library would have computed
 // exactly the same one (a negative zero or a NaN falls through to the library).
 inline bool SameBits(const btVector3& a, const btVector3& b) {
-    static_assert(sizeof(btScalar) == sizeof(std::uint32_t));
-    std::uint32_t x[3], y[3];
-    std::memcpy(x, &a.x(), sizeof x);
-    std::memcpy(y, &b.x(), sizeof y);
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+    return std::memcmp(&a.x(), &b.x(), 3 * sizeof(btScalar)) == 0;
 }
 inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
     return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
