@@ -94,6 +94,7 @@ void PhysicsWorld::Impl::Detach(Body& b) {
         if (s.ghost) world.removeCollisionObject(s.ghost.get());
     if (b.rigid) world.removeRigidBody(b.rigid.get());
     world.ForgetAll();
+    dispatcher.ForgetAll();
 }
 
 void PhysicsWorld::Impl::RefreshRoles() {
@@ -264,6 +265,7 @@ BodyId PhysicsWorld::Add(const BodyDesc& desc) {
     }
     b.sweepStart.assign(b.shapes.size(), btVector3(0, 0, 0));
     w.world.ForgetAll();
+    w.dispatcher.ForgetAll();
 
     w.bodies.push_back(std::move(body));
     w.RefreshRoles();
@@ -341,6 +343,7 @@ void PhysicsWorld::SetShapePose(BodyId id, int shape, const Vec3& center, const 
     } else if (b->compound && s.child >= 0) {
         b->compound->updateChildTransform(s.child, s.local, true);
         w.world.ForgetBox(*b->rigid);
+        w.dispatcher.ForgetObject(*b->rigid);
     } else if (b->rigid && b->singleSolid == shape) {
         b->offset = s.local;
         b->turnKnown = false;

@@ -121,10 +121,7 @@ void PhysicsWorld::Impl::CollectTriggerOverlaps() {
                     events.AddOverlap(other->getUserIndex2() >= 0 ? Ordered(self, o) : PairKey{self, o});
                     break;
                 }
-                // Kept points go stale: a ball passing straight through keeps its entry point
-                // "inside" long after it left. Nothing pushes on a trigger, so each sub-step
-                // starts from fresh points instead.
-                manifold->clearManifold();
+                // The points stay: the dispatcher clears them before it looks at the pair again.
             }
         }
     }

@@ -1,5 +1,6 @@
-// The two sub-step passes of the library's world that reuse what they worked out before: bounding
-// boxes of objects that stand still and turn rates of kinematic bodies that keep their turn.
+// The sub-step passes of the library's world that reuse what they worked out before: bounding
+// boxes of objects that stand still, turn rates of kinematic bodies that keep their turn, and the
+// points of trigger pairs that have not moved.
 #include "engine/physics/detail/BulletWorld.h"
 
 namespace eng::bullet {
@@ -91,6 +92,68 @@ void SteppedWorld::saveKinematicState(btScalar timeStep) {
         known.to = body->getWorldTransform().getBasis();
         known.spin = body->getAngularVelocity();
     }
+}
+
+TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+    setNearCallback(&TriggerDispatcher::NearCallback);
+}
+
+TriggerDispatcher::Known* TriggerDispatcher::Find(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
+    for (Known& k : known_)
+        if ((k.a == a && k.b == b) || (k.a == b && k.b == a)) return &k;
+    return nullptr;
+}
+
+void TriggerDispatcher::Forget(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
+    std::erase_if(known_, [&](const Known& k) { return (k.a == a && k.b == b) || (k.a == b && k.b == a); });
+}
+
+void TriggerDispatcher::ForgetObject(const btCollisionObject& object) {
+    const btBroadphaseProxy* p = object.getBroadphaseHandle();
+    std::erase_if(known_, [&](const Known& k) { return k.a == p || k.b == p; });
+}
+
+void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& base,
+                                     const btDispatcherInfo& info) {
+    auto& self = static_cast<TriggerDispatcher&>(base);
+    const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const bool noResponse = !o0->hasContactResponse() || !o1->hasContactResponse();
+    // Only a convex pair's test is a plain function of the two poses, and only its manifold lives
+    // exactly as long as the pair; a compound keeps child tests and manifolds of its own.
+    const bool convex = o0->getCollisionShape()->isConvex() && o1->getCollisionShape()->isConvex();
+    // A body's trigger against its own solids: no one reads those points, and once the pair's
+    // manifold exists (the islands walk every manifold, empty or not) testing it changes nothing.
+    if (noResponse && convex && pair.m_algorithm && o0->getUserIndex() == o1->getUserIndex()) {
+        self.manifolds_.resize(0);
+        pair.m_algorithm->getAllContactManifolds(self.manifolds_);
+        if (self.manifolds_.size() > 0) return;
+    }
+    const bool trigger = noResponse && o0->getUserIndex() != o1->getUserIndex();
+    if (!trigger) {
+        defaultNearCallback(pair, base, info);
+        return;
+    }
+    Known* known = self.Find(pair.m_pProxy0, pair.m_pProxy1);
+    const bool tested = convex && pair.m_algorithm && base.needsCollision(o0, o1);
+    if (tested && known && known->algorithm == pair.m_algorithm && SameBits(known->poseA, o0->getWorldTransform()) &&
+        SameBits(known->poseB, o1->getWorldTransform()))
+        return;
+    // Kept points go stale: a ball passing straight through keeps its entry point "inside" long
+    // after it left. Nothing pushes on a trigger, so each look starts from fresh points.
+    if (pair.m_algorithm) {
+        self.manifolds_.resize(0);
+        pair.m_algorithm->getAllContactManifolds(self.manifolds_);
+        for (int m = 0; m < self.manifolds_.size(); ++m) self.manifolds_[m]->clearManifold();
+    }
+    defaultNearCallback(pair, base, info);
+    if (!tested) {
+        if (known) self.Forget(pair.m_pProxy0, pair.m_pProxy1);
+        return;
+    }
+    const Known now{pair.m_pProxy0, pair.m_pProxy1, pair.m_algorithm, o0->getWorldTransform(), o1->getWorldTransform()};
+    if (known) *known = now;
+    else self.known_.push_back(now);
 }
 
 }  // namespace eng::bullet

@@ -101,6 +101,49 @@ private:
     std::vector<KnownSpin> spins_;
 };
 
+// The library's dispatcher, with trigger pairs that have not moved left as they are. A trigger
+// pair (one side without contact response, the two on different bodies) only ever has its
+// points read for overlap and starts every sub-step from an empty manifold, so when both of its
+// objects stand bit for bit where they stood at its last look, the convex test would find again
+// exactly the points it found then, and those points are still there. Nothing else reads them:
+// the solver and the islands take only pairs with contact response. Pairs with contact response,
+// a body's trigger against its own solids and pairs the library would not test all go through
+// the library's own callback as before.
+class TriggerDispatcher final : public btCollisionDispatcher {
+public:
+    explicit TriggerDispatcher(btCollisionConfiguration* config);
+
+    // A pair that leaves the broadphase takes its record along; so does every pair of an object
+    // whose shape changed in place, and every pair when objects come or go.
+    void Forget(const btBroadphaseProxy* a, const btBroadphaseProxy* b);
+    void ForgetObject(const btCollisionObject& object);
+    void ForgetAll() { known_.clear(); }
+
+private:
+    struct Known {
+        const btBroadphaseProxy* a = nullptr;
+        const btBroadphaseProxy* b = nullptr;
+        const btCollisionAlgorithm* algorithm = nullptr;
+        btTransform poseA, poseB;
+    };
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    Known* Find(const btBroadphaseProxy* a, const btBroadphaseProxy* b);
+
+    // A few dozen trigger pairs at most: a plain list beats hashing.
+    std::vector<Known> known_;
+    btAlignedObjectArray<btPersistentManifold*> manifolds_;
+};
+
+// Tells the dispatcher about pairs leaving the broadphase, besides keeping the ghosts' own lists.
+struct GhostPairs final : btGhostPairCallback {
+    explicit GhostPairs(TriggerDispatcher& d) : dispatcher(d) {}
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher* d) override {
+        dispatcher.Forget(a, b);
+        return btGhostPairCallback::removeOverlappingPair(a, b, d);
+    }
+    TriggerDispatcher& dispatcher;
+};
+
 struct Shape {
     ShapeDesc desc;
     btTransform local;                                // shape frame within the body frame
@@ -182,9 +225,9 @@ struct PhysicsWorld::Impl {
     using Shape = bullet::Shape;
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    bullet::TriggerDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btGhostPairCallback ghostCallback;
+    bullet::GhostPairs ghostCallback{dispatcher};
     btSequentialImpulseConstraintSolver solver;
     bullet::SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
 
