@@ -270,6 +270,40 @@ TEST(PhysicsWorldTest, SleepingBallInsideATriggerStillStays) {
     EXPECT_TRUE(w.TriggerEvents().empty());
 }
 
+// Nothing moves for a while, so nothing is tested again; what was found must hold until one side
+// moves. A body's own trigger never reports its own capsule.
+TEST(PhysicsWorldTest, StandingPlayerInATriggerStaysUntilTheTriggerMovesAway) {
+    PhysicsWorld w;
+    BodyId zone = w.Add(Static({0, 0, 0}, Trigger(Box({1, 1, 1}))));
+    BodyDesc desc = Kinematic({0, 0, 0}, Capsule(0.3f, 1.8f));
+    desc.shapes.push_back(Trigger(Sphere(0.8f)));
+    BodyId player = w.Add(desc);
+    auto phases = [&] {
+        std::vector<OverlapPhase> seen;
+        for (const auto& e : w.TriggerEvents()) {
+            EXPECT_FALSE(e.trigger.body == player && e.other.body == player);
+            if (e.trigger == ShapeRef{zone, 0} && e.other == ShapeRef{player, 0}) seen.push_back(e.phase);
+        }
+        return seen;
+    };
+    using Seen = std::vector<OverlapPhase>;
+    w.Step(Tick);
+    EXPECT_EQ(phases(), Seen{OverlapPhase::Enter});
+    for (int i = 0; i < 5; ++i) {
+        w.Step(Tick);
+        EXPECT_EQ(phases(), Seen{OverlapPhase::Stay}) << i;
+    }
+    // Just clear of the capsule, near enough that the two stay a pair for the broadphase.
+    w.Teleport(zone, {1.31f, 0, 0}, Quat{});
+    w.Step(Tick);
+    EXPECT_EQ(phases(), Seen{OverlapPhase::Exit});
+    w.Step(Tick);
+    EXPECT_TRUE(phases().empty());
+    w.Teleport(zone, {0, 0, 0}, Quat{});
+    w.Step(Tick);
+    EXPECT_EQ(phases(), Seen{OverlapPhase::Enter});
+}
+
 TEST(PhysicsWorldTest, CollisionEnterOnceWithContactPointAndNormal) {
     PhysicsWorld w;
     BodyId ground = AddGround(w);
