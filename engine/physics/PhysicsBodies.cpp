@@ -93,6 +93,8 @@ void PhysicsWorld::Impl::Detach(Body& b) {
     for (Shape& s : b.shapes)
         if (s.ghost) world.removeCollisionObject(s.ghost.get());
     if (b.rigid) world.removeRigidBody(b.rigid.get());
+    world.ForgetAll();
+    dispatcher.ForgetAll();
 }
 
 void PhysicsWorld::Impl::RefreshRoles() {
@@ -113,7 +115,7 @@ void PhysicsWorld::Impl::RefreshRoles() {
 
 void PhysicsWorld::Impl::PlaceGhosts(Body& b, const btTransform& bodyPose) {
     for (Shape& s : b.shapes)
-        if (s.ghost) s.ghost->setWorldTransform(bodyPose * s.local);
+        if (s.ghost) s.PlaceGhost(bodyPose * s.local);
 }
 
 void PhysicsWorld::Impl::PlaceStatic(Body& b) {
@@ -257,11 +259,13 @@ BodyId PhysicsWorld::Add(const BodyDesc& desc) {
         s.ghost->setActivationState(DISABLE_DEACTIVATION);
         s.ghost->setUserIndex(static_cast<int>(b.id));
         s.ghost->setUserIndex2(i);
-        s.ghost->setWorldTransform(b.pose * s.local);
+        s.PlaceGhost(b.pose * s.local);
         int group = desc.kind == BodyKind::Static ? StaticTrigger : MovingTrigger;
         w.world.addCollisionObject(s.ghost.get(), group, MaskOf(group));
     }
     b.sweepStart.assign(b.shapes.size(), btVector3(0, 0, 0));
+    w.world.ForgetAll();
+    w.dispatcher.ForgetAll();
 
     w.bodies.push_back(std::move(body));
     w.RefreshRoles();
@@ -335,11 +339,14 @@ void PhysicsWorld::SetShapePose(BodyId id, int shape, const Vec3& center, const 
     s.desc.rotation = rotation;
     s.local = ToBt(center, rotation);
     if (s.ghost) {
-        s.ghost->setWorldTransform(bodyPose * s.local);
+        s.PlaceGhost(bodyPose * s.local);
     } else if (b->compound && s.child >= 0) {
         b->compound->updateChildTransform(s.child, s.local, true);
+        w.world.ForgetBox(*b->rigid);
+        w.dispatcher.ForgetObject(*b->rigid);
     } else if (b->rigid && b->singleSolid == shape) {
         b->offset = s.local;
+        b->turnKnown = false;
         btTransform t = bodyPose * b->offset;
         b->rigid->setWorldTransform(t);
         b->rigid->setInterpolationWorldTransform(t);

@@ -36,7 +36,7 @@ void PhysicsWorld::Step(float dt) {
             btVector3 p = b->fromPos.lerp(b->toPos, t);
             if (b->fromRot == b->toRot) b->pose.setOrigin(p);
             else b->pose = btTransform(b->fromRot.slerp(b->toRot, t), p);
-            if (b->motion) b->motion->setWorldTransform(b->pose * b->offset);
+            if (b->motion) b->motion->setWorldTransform(b->RigidTarget());
             w.PlaceGhosts(*b, b->pose);
             b->placed = still;
         }

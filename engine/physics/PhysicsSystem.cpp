@@ -219,7 +219,9 @@ struct PhysicsSystem::Impl {
     }
 
     // Whether the live colliders read exactly as when the group's shapes were last described.
-    static bool InputsUnchanged(const Group& g, const std::vector<Collider*>& live) {
+    // `poseKept` says no transform from the root up has been written since the group's stamp was
+    // taken (which is never before its inputs were read); the root's scale then still holds.
+    static bool InputsUnchanged(const Group& g, const std::vector<Collider*>& live, bool poseKept) {
         if (g.inputs.empty() || g.inputs.size() != live.size()) return false;
         size_t link = 0;
         for (size_t i = 0; i < live.size(); ++i) {
@@ -227,7 +229,7 @@ struct PhysicsSystem::Impl {
             if (!in.SameFields(*live[i])) return false;
             const Transform& own = live[i]->Owner().transform;
             if (in.onRoot) {
-                if (!(own.LossyScale() == in.scale)) return false;
+                if (!poseKept && !(own.LossyScale() == in.scale)) return false;
                 continue;
             }
             for (const Transform* t = &own; t; t = t->Parent(), ++link)
@@ -340,7 +342,7 @@ struct PhysicsSystem::Impl {
 
     // Builds, rebuilds or drops the group's body so that it matches the components. Returns
     // whether a body exists afterwards.
-    bool Reconcile(Group& g) {
+    bool Reconcile(Group& g, unsigned stamp) {
         const BodyKind kind = g.rb ? (g.rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic) : BodyKind::Static;
         const bool active = !g.rb || (g.rb->IsAlive() && g.rb->Owner().IsAlive() && g.rb->Owner().ActiveInHierarchy());
         liveScratch.clear();
@@ -354,7 +356,8 @@ struct PhysicsSystem::Impl {
             return false;
         }
         // Nothing a shape is made from has changed since the last look: the body stands as built.
-        if (g.body && g.kind == kind && g.built == liveScratch && InputsUnchanged(g, liveScratch)) return true;
+        if (g.body && g.kind == kind && g.built == liveScratch && InputsUnchanged(g, liveScratch, stamp == g.stamp))
+            return true;
         for (Collider* c : liveScratch) shapeScratch.push_back(Describe(*c, *g.root, false));
         if (g.body) {
             bool same = g.kind == kind && g.built == liveScratch;
@@ -388,9 +391,9 @@ struct PhysicsSystem::Impl {
         return true;
     }
 
-    void SyncBody(Group& g) {
+    // `stamp` is the root's pose stamp as the step found it.
+    void SyncBody(Group& g, unsigned stamp) {
         Transform& t = g.root->transform;
-        const unsigned stamp = PoseStamp(t);
         if (Rigidbody* rb = g.rb) {
             if (rb->mass != g.mass) world.SetMass(g.body, g.mass = rb->mass);
             if (rb->drag != g.drag) world.SetDrag(g.body, g.drag = rb->drag);
@@ -456,11 +459,13 @@ struct PhysicsSystem::Impl {
         for (auto& g : groups) {
             const bool existed = g->body != 0;
             if (!existed && !stepping) {
-                Reconcile(*g);
+                Reconcile(*g, PoseStamp(g->root->transform));
                 continue;
             }
             if (!stepping) continue;
-            if (Reconcile(*g) && existed && g->body) SyncBody(*g);
+            // Taken once: nothing between here and the body's sync writes a transform.
+            const unsigned stamp = PoseStamp(g->root->transform);
+            if (Reconcile(*g, stamp) && existed && g->body) SyncBody(*g, stamp);
         }
     }
 };

@@ -59,6 +59,20 @@ bool SegmentSurelyFar(const btVector3& p0, const btVector3& p1, const btVector3&
     return std::isfinite(dist2) && dist2 > limit * limit;
 }
 
+// Whether the segment p0-p1 certainly misses a box standing at c with world half extents e once
+// the box is grown by r: the grown box lies within e + 2r of c along each world axis (a unit
+// grown in the box's own frame spans at most sqrt(3) along a world axis). The cheapest first
+// look, for the many trigger boxes nowhere near the ball; unsure answers say no.
+bool BoxSurelyFar(const btVector3& p0, const btVector3& p1, const btVector3& c, const btVector3& e, float r) {
+    for (int i = 0; i < 3; ++i) {
+        const float lo = std::min(p0[i], p1[i]), hi = std::max(p0[i], p1[i]);
+        const float reach = e[i] + 2 * r;
+        const float slack = SureSlack * (1 + std::fabs(c[i]) + reach + std::max(std::fabs(lo), std::fabs(hi)));
+        if (lo > c[i] + reach + slack || hi < c[i] - reach - slack) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ShapeRef PhysicsWorld::Impl::Resolve(const btCollisionObject* co, int childIndex) const {
@@ -107,10 +121,7 @@ void PhysicsWorld::Impl::CollectTriggerOverlaps() {
                     events.AddOverlap(other->getUserIndex2() >= 0 ? Ordered(self, o) : PairKey{self, o});
                     break;
                 }
-                // Kept points go stale: a ball passing straight through keeps its entry point
-                // "inside" long after it left. Nothing pushes on a trigger, so each sub-step
-                // starts from fresh points instead.
-                manifold->clearManifold();
+                // The points stay: the dispatcher clears them before it looks at the pair again.
             }
         }
     }
@@ -133,6 +144,7 @@ void PhysicsWorld::Impl::SweepSpheres() {
                 const btTransform& tw = t.ghost->getWorldTransform();
                 bool hit = false;
                 if (t.desc.kind == ShapeKind::Box) {
+                    if (BoxSurelyFar(p0, p1, tw.getOrigin(), t.worldHalfExtents, r)) continue;
                     btVector3 he(std::fabs(t.desc.halfExtents.x) + r, std::fabs(t.desc.halfExtents.y) + r,
                                  std::fabs(t.desc.halfExtents.z) + r);
                     // The grown box lies within its half-diagonal of its centre.

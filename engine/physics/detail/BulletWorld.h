@@ -3,6 +3,8 @@
 // sources (bodies, touches, the step, queries) and nothing else.
 #pragma once
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +35,115 @@ struct KinematicMotion final : btMotionState {
     btTransform pose;
 };
 
+// Bit for bit, so that a remembered answer is reused only where the library would have computed
+// exactly the same one (a negative zero or a NaN falls through to the library).
+inline bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(&a.x(), &b.x(), 3 * sizeof(btScalar)) == 0;
+}
+inline bool SameBits(const btMatrix3x3& a, const btMatrix3x3& b) {
+    return SameBits(a[0], b[0]) && SameBits(a[1], b[1]) && SameBits(a[2], b[2]);
+}
+inline bool SameBits(const btTransform& a, const btTransform& b) {
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(a.getBasis(), b.getBasis());
+}
+
+// The library's world with two of its per-sub-step passes taught to reuse answers they already
+// gave. Most objects (walls, triggers, standing players) do not move between sub-steps, yet the
+// library refreshes every active object's bounding box and every kinematic body's velocity from
+// scratch each time. Both passes still make the same calls on the same objects in the same order
+// with the same values, so the broadphase, and with it the order pairs and contacts are found in,
+// stays exactly as it would have been.
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+public:
+    SteppedWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+                 btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), tree_(broadphase) {}
+
+    // Objects that come or go move others in the library's object list; a shape changed in place
+    // (a compound child moved) changes a box without moving its object. Both must be told.
+    void ForgetAll() {
+        boxes_.clear();
+        spins_.clear();
+    }
+    void ForgetBox(const btCollisionObject& object) {
+        const int i = object.getWorldArrayIndex();
+        if (i >= 0 && i < static_cast<int>(boxes_.size())) boxes_[static_cast<size_t>(i)].object = nullptr;
+    }
+
+    void updateAabbs() override;
+
+protected:
+    // What the broadphase does with a box it already holds: the box stays, and the object only
+    // counts as seen this round (so it is not filed away with the objects that stopped moving).
+    // Anything else is left to the broadphase itself.
+    void HandOver(btCollisionObject& object, const btVector3& min, const btVector3& max);
+    void saveKinematicState(btScalar timeStep) override;
+
+private:
+    // A box handed to the broadphase, and what it was made from.
+    struct KnownBox {
+        const btCollisionObject* object = nullptr;
+        const btCollisionShape* shape = nullptr;
+        btTransform pose;
+        btVector3 min, max;
+    };
+    // A kinematic body's turn rate, worked out by the library from the orientations before and
+    // after one sub-step of this length.
+    struct KnownSpin {
+        const btRigidBody* body = nullptr;
+        btScalar step = 0;
+        btMatrix3x3 from, to;
+        btVector3 spin;
+    };
+    // Both by the object's place in the library's object list.
+    btDbvtBroadphase* tree_;
+    std::vector<KnownBox> boxes_;
+    std::vector<KnownSpin> spins_;
+};
+
+// The library's dispatcher, with trigger pairs that have not moved left as they are. A trigger
+// pair (one side without contact response, the two on different bodies) only ever has its
+// points read for overlap and starts every sub-step from an empty manifold, so when both of its
+// objects stand bit for bit where they stood at its last look, the convex test would find again
+// exactly the points it found then, and those points are still there. Nothing else reads them:
+// the solver and the islands take only pairs with contact response. Pairs with contact response,
+// a body's trigger against its own solids and pairs the library would not test all go through
+// the library's own callback as before.
+class TriggerDispatcher final : public btCollisionDispatcher {
+public:
+    explicit TriggerDispatcher(btCollisionConfiguration* config);
+
+    // A pair that leaves the broadphase takes its record along; so does every pair of an object
+    // whose shape changed in place, and every pair when objects come or go.
+    void Forget(const btBroadphaseProxy* a, const btBroadphaseProxy* b);
+    void ForgetObject(const btCollisionObject& object);
+    void ForgetAll() { known_.clear(); }
+
+private:
+    struct Known {
+        const btBroadphaseProxy* a = nullptr;
+        const btBroadphaseProxy* b = nullptr;
+        const btCollisionAlgorithm* algorithm = nullptr;
+        btTransform poseA, poseB;
+    };
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    Known* Find(const btBroadphaseProxy* a, const btBroadphaseProxy* b);
+
+    // A few dozen trigger pairs at most: a plain list beats hashing.
+    std::vector<Known> known_;
+    btAlignedObjectArray<btPersistentManifold*> manifolds_;
+};
+
+// Tells the dispatcher about pairs leaving the broadphase, besides keeping the ghosts' own lists.
+struct GhostPairs final : btGhostPairCallback {
+    explicit GhostPairs(TriggerDispatcher& d) : dispatcher(d) {}
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher* d) override {
+        dispatcher.Forget(a, b);
+        return btGhostPairCallback::removeOverlappingPair(a, b, d);
+    }
+    TriggerDispatcher& dispatcher;
+};
+
 struct Shape {
     ShapeDesc desc;
     btTransform local;                                // shape frame within the body frame
@@ -40,6 +151,17 @@ struct Shape {
     std::unique_ptr<btCollisionShape> leaf;           // null when the shape was left out
     std::unique_ptr<btPairCachingGhostObject> ghost;  // trigger shapes
     int child = -1;                                   // index in the body's compound
+    // A box trigger's half extents along the world axes where it stands, so that the swept test
+    // can pass over boxes far from the ball with a few comparisons.
+    btVector3 worldHalfExtents{0, 0, 0};
+
+    // Trigger shapes: every move of the ghost goes through here, so the extents follow it.
+    void PlaceGhost(const btTransform& world) {
+        ghost->setWorldTransform(world);
+        const btVector3 he(std::fabs(desc.halfExtents.x), std::fabs(desc.halfExtents.y), std::fabs(desc.halfExtents.z));
+        const btMatrix3x3 r = world.getBasis().absolute();
+        worldHalfExtents.setValue(r[0].dot(he), r[1].dot(he), r[2].dot(he));
+    }
 };
 
 struct Body {
@@ -75,6 +197,23 @@ struct Body {
     // Sphere centres at the start of the current sub-step, per shape (swept trigger test).
     std::vector<btVector3> sweepStart;
 
+    // Kinematic: pose * offset, for the motion state. Within a tick that keeps its turn only the
+    // origin moves, so the turned part of the product is kept for as long as the turn (bit for
+    // bit) and the offset stay. Cleared by anything that changes the offset.
+    bool turnKnown = false;
+    btMatrix3x3 turnFrom, turnBasis;
+    btVector3 turnShift{0, 0, 0};
+    btTransform RigidTarget() {
+        const btMatrix3x3& turn = pose.getBasis();
+        if (!turnKnown || !SameBits(turnFrom, turn)) {
+            turnFrom = turn;
+            turnBasis = turn * offset.getBasis();
+            turnShift = offset.getOrigin().dot3(turn[0], turn[1], turn[2]);
+            turnKnown = true;
+        }
+        return btTransform(turnBasis, turnShift + pose.getOrigin());
+    }
+
     bool IsDynamic() const { return kind == BodyKind::Dynamic && rigid; }
     btTransform RigidPose() const { return rigid ? rigid->getWorldTransform() * offset.inverse() : pose; }
 };
@@ -86,11 +225,11 @@ struct PhysicsWorld::Impl {
     using Shape = bullet::Shape;
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    bullet::TriggerDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btGhostPairCallback ghostCallback;
+    bullet::GhostPairs ghostCallback{dispatcher};
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    bullet::SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
 
     // Indexed by id - 1; removed bodies leave a null so that ids never repeat.
     std::vector<std::unique_ptr<Body>> bodies;

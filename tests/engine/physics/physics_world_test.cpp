@@ -270,6 +270,40 @@ TEST(PhysicsWorldTest, SleepingBallInsideATriggerStillStays) {
     EXPECT_TRUE(w.TriggerEvents().empty());
 }
 
+// Nothing moves for a while, so nothing is tested again; what was found must hold until one side
+// moves. A body's own trigger never reports its own capsule.
+TEST(PhysicsWorldTest, StandingPlayerInATriggerStaysUntilTheTriggerMovesAway) {
+    PhysicsWorld w;
+    BodyId zone = w.Add(Static({0, 0, 0}, Trigger(Box({1, 1, 1}))));
+    BodyDesc desc = Kinematic({0, 0, 0}, Capsule(0.3f, 1.8f));
+    desc.shapes.push_back(Trigger(Sphere(0.8f)));
+    BodyId player = w.Add(desc);
+    auto phases = [&] {
+        std::vector<OverlapPhase> seen;
+        for (const auto& e : w.TriggerEvents()) {
+            EXPECT_FALSE(e.trigger.body == player && e.other.body == player);
+            if (e.trigger == ShapeRef{zone, 0} && e.other == ShapeRef{player, 0}) seen.push_back(e.phase);
+        }
+        return seen;
+    };
+    using Seen = std::vector<OverlapPhase>;
+    w.Step(Tick);
+    EXPECT_EQ(phases(), Seen{OverlapPhase::Enter});
+    for (int i = 0; i < 5; ++i) {
+        w.Step(Tick);
+        EXPECT_EQ(phases(), Seen{OverlapPhase::Stay}) << i;
+    }
+    // Just clear of the capsule, near enough that the two stay a pair for the broadphase.
+    w.Teleport(zone, {1.31f, 0, 0}, Quat{});
+    w.Step(Tick);
+    EXPECT_EQ(phases(), Seen{OverlapPhase::Exit});
+    w.Step(Tick);
+    EXPECT_TRUE(phases().empty());
+    w.Teleport(zone, {0, 0, 0}, Quat{});
+    w.Step(Tick);
+    EXPECT_EQ(phases(), Seen{OverlapPhase::Enter});
+}
+
 TEST(PhysicsWorldTest, CollisionEnterOnceWithContactPointAndNormal) {
     PhysicsWorld w;
     BodyId ground = AddGround(w);
@@ -386,6 +420,26 @@ TEST(PhysicsWorldTest, TriggerOnAKinematicBodyFollowsIt) {
     EXPECT_EQ(seen[0].trigger, (ShapeRef{k, 1}));
     EXPECT_EQ(seen[0].other, (ShapeRef{ball, 0}));
     EXPECT_NEAR(p.x, 3.0f - 0.46f, 0.15f);
+}
+
+// A body that stands still keeps its bounding box from one sub-step to the next; a shape moved
+// within it (a keeper's hand reaching out) must still be met where it now is.
+TEST(PhysicsWorldTest, ShapeMovedWithinAStandingBodyIsMetWhereItNowIs) {
+    PhysicsWorld w;
+    BodyDesc keeper = Kinematic({0, 1, 0}, Capsule(0.3f, 1.8f));
+    keeper.shapes.push_back(Box({0.2f, 0.2f, 0.2f}, {0, 0, 0.5f}));
+    BodyId k = w.Add(keeper);
+    BodyId ball = w.Add(Ball({3, 1, 6}, {0, 0, -10}));
+    for (int i = 0; i < 5; ++i) w.Step(Tick);
+    w.SetShapePose(k, 1, {3, 0, 0}, Quat{});
+    std::vector<ContactEvent> seen;
+    for (int i = 0; i < 60 && seen.empty(); ++i) {
+        w.Step(Tick);
+        seen = w.ContactEvents();
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].a, (ShapeRef{k, 1}));
+    EXPECT_EQ(seen[0].b, (ShapeRef{ball, 0}));
 }
 
 TEST(PhysicsWorldTest, RaycastFindsTheNearestShapeAndSkipsTriggersUnlessAsked) {
