@@ -1,5 +1,6 @@
 // Position, rotation and scale of a game object, and its place in the parent/child hierarchy.
-// Values are stored relative to the parent; world values are computed on read.
+// Values are stored relative to the parent; world values are computed on the first read after a
+// change to the object or any ancestor, and kept until the next one.
 #pragma once
 
 #include <string_view>
@@ -21,9 +22,17 @@ public:
 
     GameObject& Owner() const { return *owner_; }
 
-    Vec3 Position() const;
+    Vec3 Position() const {
+        if (!parent_) return localPosition_;
+        if (worldStale_) Refresh();
+        return worldPosition_;
+    }
     void SetPosition(const Vec3& p);
-    Quat Rotation() const;
+    Quat Rotation() const {
+        if (!parent_) return localRotation_;
+        if (worldStale_) Refresh();
+        return worldRotation_;
+    }
     // Rotations are normalised on every assignment, so a hand-written quaternion never skews.
     void SetRotation(const Quat& q);
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
@@ -68,7 +77,17 @@ public:
     unsigned ChangeCount() const { return changeCount_; }
 
 private:
-    void Touch() { ++changeCount_; }
+    // Every write goes through here: its own world pose and every descendant's are stale from now.
+    void Touch() {
+        ++changeCount_;
+        Invalidate();
+    }
+    // Marks this object's world pose and its descendants' stale. A stale object's descendants are
+    // always stale too (a pose is only ever refreshed after its parent's), so the walk stops at
+    // the first one that already is.
+    void Invalidate();
+    // Brings the kept world pose up to date, parents first.
+    void Refresh() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -77,6 +96,11 @@ private:
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     unsigned changeCount_ = 0;
+    // The world pose as of the last refresh, by exactly the arithmetic a walk up the parents does.
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_ = Vec3::One();
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace eng
