@@ -3,6 +3,7 @@
 // change to the object or any ancestor, and kept until the next one.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -75,11 +76,15 @@ public:
 
     // Bumped by every write; lets the physics tell a game teleport from its own write-back.
     unsigned ChangeCount() const { return changeCount_; }
+    // Bumped by every write to any transform: an answer worked out from world poses stays right
+    // while this and everything else it read stay the same.
+    static uint64_t AnyChangeCount() { return anyChangeCount_; }
 
 private:
     // Every write goes through here: its own world pose and every descendant's are stale from now.
     void Touch() {
         ++changeCount_;
+        ++anyChangeCount_;
         Invalidate();
     }
     // Marks this object's world pose and its descendants' stale. A stale object's descendants are
@@ -96,6 +101,8 @@ private:
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     unsigned changeCount_ = 0;
+    // For the process: transforms of every world count.
+    static inline uint64_t anyChangeCount_ = 0;
     // The world pose as of the last refresh, by exactly the arithmetic a walk up the parents does.
     mutable Vec3 worldPosition_;
     mutable Quat worldRotation_;

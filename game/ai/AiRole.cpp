@@ -183,7 +183,10 @@ bool AiRole::TeamHasTheBall() const { return HolderSharesName(FootBallScript.Get
 eng::GameObject* AiRole::ControllablePlayer() const {
     eng::GameObject& self = Owner();
     if (!FootBall) return &self;
-    return Controllable(self, *roleList_, FootBall->transform.Position(), HasTheBall());
+    const BallScript* ball = FootBallScript.Get();
+    return controllable_.Get(ball ? ball->ownerPlayer.Get() : nullptr, [&] {
+        return Controllable(self, *roleList_, FootBall->transform.Position(), HasTheBall());
+    });
 }
 
 bool AiRole::OpponentNearBy() const { return AnyWithin(GetTransform().Position(), opponents, OpponentNearDistance); }
@@ -236,6 +239,7 @@ eng::GameObject* AiRole::PickReceiver() const {
 
 void AiRole::OnFrame() {
     if (!FootBall || !FootBallScript) return;
+    const auto keep = controllable_.Keep();
     const GameManager& manager = GameManager::SharedObject();
     eng::Transform& t = GetTransform();
     eng::Animation* anim = Anim();
