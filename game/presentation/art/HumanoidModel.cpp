@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/animation/Animation.h"
 #include "engine/core/ComponentRegistry.h"
@@ -259,7 +260,8 @@ void HumanoidModel::UpdatePose(float dt) {
     RefreshMaterials();
     const auto* anim = anim_.Get(*this);
     const eng::AnimationState* current = anim ? anim->Current() : nullptr;
-    std::string clip = "reposo";
+    // The clip's name stays put in the Animation for the length of this call.
+    std::string_view clip = "reposo";
     float t = 0;
     if (current && art::HasClipPose(current->name)) {
         clip = current->name;
