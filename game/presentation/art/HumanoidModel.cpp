@@ -263,7 +263,8 @@ void HumanoidModel::UpdatePose(float dt) {
     // The clip's name stays put in the Animation for the length of this call.
     std::string_view clip = "reposo";
     float t = 0;
-    if (current && art::HasClipPose(current->name)) {
+    // The clip shown already has a pose ("reposo" has one too), so only a new name is looked up.
+    if (current && (current->name == shownClip_ || art::HasClipPose(current->name))) {
         clip = current->name;
         t = current->NormalizedTime();
         idleTime_ = 0;

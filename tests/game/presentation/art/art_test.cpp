@@ -68,6 +68,8 @@ TEST_F(Art, EveryClipOfThePlayersHasAPoseOfItsOwn) {
         for (const auto& c : *clips) names.insert(c.name);
     }
     EXPECT_EQ(names.size(), 20u);
+    // What a body shows while nothing plays, which it takes to have a pose without asking.
+    EXPECT_TRUE(art::HasClipPose("reposo"));
     for (const std::string& name : names) {
         if (name == "reposo") continue;
         EXPECT_TRUE(art::HasClipPose(name)) << name;
