@@ -37,9 +37,8 @@ Animation::~Animation() {
     if (AnimationSystem* s = AnimationSystem::Active()) s->Remove(this);
 }
 
-void Animation::EnsureClips() const {
+void Animation::LoadClips() const {
     // The clip set is read on first use, after the scene has set `clipSet`.
-    if (loaded_) return;
     loaded_ = true;
     if (const auto* clips = ClipLibrary::Find(clipSet))
         for (const auto& c : *clips)

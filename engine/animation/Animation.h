@@ -72,7 +72,11 @@ public:
     void Advance(float dt);
 
 private:
-    void EnsureClips() const;
+    // Every query comes through here, many times a frame: only the first one loads.
+    void EnsureClips() const {
+        if (!loaded_) LoadClips();
+    }
+    void LoadClips() const;
     mutable std::vector<AnimationState> states_;
     mutable bool loaded_ = false;
     std::vector<std::string> queue_;

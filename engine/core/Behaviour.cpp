@@ -18,8 +18,6 @@ void Behaviour::SetEnabled(bool enabled) {
     else world.Deactivate(*this, false);
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return enabled_ && IsAlive() && Owner().ActiveInHierarchy(); }
-
 SequenceId Behaviour::StartSequence(Sequence sequence) {
     // A sequence on an object that is not in the scene would never be stopped by its owner.
     if (!IsAlive() || !Owner().ActiveInHierarchy()) return 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Sequence.h"
 #include "engine/math/Vec3.h"
 
@@ -37,7 +38,7 @@ public:
     // OnDisabled. Timed sequences and delayed calls keep running either way.
     void SetEnabled(bool enabled);
     // Enabled, alive and on an object active in the scene: the test every hook dispatch uses.
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return enabled_ && IsAlive() && Owner().ActiveInHierarchy(); }
 
     // --- Timed sequences: owned by this behaviour, stopped with its object. ---
     // Runs the sequence at once up to its first wait.

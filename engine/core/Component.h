@@ -46,9 +46,29 @@ private:
     uint32_t typeIndex_ = 0;
 };
 
+namespace detail {
+// Per T and type index: 0 not asked yet, 1 a T, 2 not a T. For the process; main thread only.
+template <class T>
+inline std::vector<uint8_t> componentCastAnswers;
+
+// The first question of T about a type: dynamic_cast, remembered. Out of line, so that the
+// table look-up is all a caller's code holds.
+template <class T>
+[[gnu::noinline]] T* AskComponentCast(Component* c) {
+    T* t = dynamic_cast<T*>(c);
+    const uint32_t i = c->TypeIndex();
+    if (i == 0) return t;
+    auto& answers = componentCastAnswers<T>;
+    if (i >= answers.size()) answers.resize(i + 1, 0);
+    answers[i] = t ? 1 : 2;
+    return t;
+}
+}  // namespace detail
+
 // dynamic_cast<T*>(c), answered from a table once each concrete type has been asked about: every
-// frame's walks over components (GetComponent, the hooks' dispatch) ask the same few questions
-// of the same few types thousands of times. Main thread only, like the world itself.
+// frame's walks over components (GetComponent, the hooks' dispatch, the interface's walks over
+// its elements) ask the same few questions of the same few types thousands of times, so the
+// answer is a load and a compare where it is asked.
 template <class T>
 T* ComponentCast(Component* c) {
     if constexpr (!std::is_base_of_v<Component, T>) {
@@ -56,14 +76,12 @@ T* ComponentCast(Component* c) {
     } else {
         if (!c) return nullptr;
         const uint32_t i = c->TypeIndex();
-        if (i == 0) return dynamic_cast<T*>(c);
-        // Per type index: 0 not asked yet, 1 a T, 2 not a T.
-        static std::vector<uint8_t> isA;
-        if (i < isA.size() && isA[i] != 0) return isA[i] == 1 ? static_cast<T*>(c) : nullptr;
-        T* t = dynamic_cast<T*>(c);
-        if (i >= isA.size()) isA.resize(i + 1, 0);
-        isA[i] = t ? 1 : 2;
-        return t;
+        const auto& answers = detail::componentCastAnswers<T>;
+        if (i < answers.size()) {
+            if (answers[i] == 1) return static_cast<T*>(c);
+            if (answers[i] == 2) return nullptr;
+        }
+        return detail::AskComponentCast<T>(c);
     }
 }
 template <class T>

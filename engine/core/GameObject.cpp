@@ -27,16 +27,22 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), transf
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->Parent())
-        if (!t->Owner().activeSelf_) return false;
-    return true;
+GameObject::Activity GameObject::WorkOutActivity() const {
+    const Transform* parent = transform.Parent();
+    return activeSelf_ && (!parent || parent->Owner().ActiveInHierarchy()) ? Activity::Active : Activity::Inactive;
+}
+
+void GameObject::ForgetActivity() {
+    if (activity_ == Activity::Unknown) return;
+    activity_ = Activity::Unknown;
+    for (Transform* c : transform.Children()) c->Owner().ForgetActivity();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    ForgetActivity();
     bool now = ActiveInHierarchy();
     if (was != now && IsAlive()) world_->ActivityChanged(*this, now);
 }

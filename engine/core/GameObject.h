@@ -27,7 +27,10 @@ public:
 
     bool ActiveSelf() const { return activeSelf_; }
     // Active in the scene: this object and all its ancestors are active.
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        if (activity_ == Activity::Unknown) activity_ = WorkOutActivity();
+        return activity_ == Activity::Active;
+    }
     // Runs enabled / disabled hooks for every behaviour whose activity changes, and stops the
     // timed sequences of those that stop being active.
     void SetActive(bool active);
@@ -84,10 +87,18 @@ public:
 
 private:
     friend class World;
+    friend class Transform;
     void Adopt(std::unique_ptr<Component> c);
+    // The answer of ActiveInHierarchy is kept until this object's or an ancestor's own flag or
+    // parent changes. As with world poses, an object whose answer is unknown has descendants whose
+    // answers are unknown too, so forgetting stops at the first one already forgotten.
+    enum class Activity : uint8_t { Unknown, Active, Inactive };
+    Activity WorkOutActivity() const;
+    void ForgetActivity();
 
     World* world_;
     bool activeSelf_ = true;
+    mutable Activity activity_ = Activity::Unknown;
     bool persistent_ = false;
     uint64_t serial_ = 0;
     std::vector<std::unique_ptr<Component>> components_;

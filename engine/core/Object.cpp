@@ -43,7 +43,10 @@ Object::~Object() {
     detail::HandleSlot& s = t.slots[slot_];
     if (s.object == this) {
         s.object = nullptr;
-        if (!destroyed_) ++s.generation;
+        if (!destroyed_) {
+            ++s.generation;
+            ++destroyCount_;
+        }
         t.freeSlots.push_back(slot_);
     }
 }
@@ -52,6 +55,7 @@ void Object::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
     ++Table().slots[slot_].generation;
+    ++destroyCount_;
 }
 
 }  // namespace eng

@@ -25,6 +25,11 @@ public:
     uint32_t HandleSlot() const { return slot_; }
     uint32_t HandleGeneration() const { return generation_; }
 
+    // Bumped whenever some Ref in the process may start to read absent (an object marked
+    // destroyed, or freed unmarked): an answer worked out from Refs stays right while this and
+    // everything else it read stay the same.
+    static uint64_t DestroyCount() { return destroyCount_; }
+
 protected:
     // Marks the object as destroyed: every Ref to it reads absent from now on.
     void MarkDestroyed();
@@ -33,6 +38,8 @@ private:
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
     bool destroyed_ = false;
+    // For the process, like the handle table.
+    static inline uint64_t destroyCount_ = 0;
 };
 
 namespace detail {

@@ -15,14 +15,32 @@ Vec3 Div(const Vec3& a, const Vec3& b) {
 }
 }  // namespace
 
-Vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::Invalidate() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* c : children_) c->Invalidate();
+}
+
+void Transform::Refresh() const {
+    if (!worldStale_) return;
+    if (parent_) {
+        parent_->Refresh();
+        // The parent's TransformPoint, Rotation and LossyScale of the local values.
+        worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ * Mul(parent_->worldScale_, localPosition_);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Mul(parent_->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+}
 
 void Transform::SetPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     Touch();
 }
-
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quat& q) {
     Quat n = q.Normalized();
@@ -45,7 +63,11 @@ void Transform::SetLocalScale(const Vec3& s) {
     Touch();
 }
 
-Vec3 Transform::LossyScale() const { return parent_ ? Mul(parent_->LossyScale(), localScale_) : localScale_; }
+Vec3 Transform::LossyScale() const {
+    if (!parent_) return localScale_;
+    Refresh();
+    return worldScale_;
+}
 
 void Transform::Translate(const Vec3& delta, Space space) {
     SetPosition(Position() + (space == Space::Self ? Rotation() * delta : delta));
@@ -64,10 +86,14 @@ void Transform::RotateAround(const Vec3& point, const Vec3& axis, float deg) {
 
 void Transform::LookAt(const Vec3& target) { SetRotation(Quat::LookRotation(target - Position())); }
 
-Vec3 Transform::TransformPoint(const Vec3& local) const { return Position() + Rotation() * Mul(LossyScale(), local); }
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    Refresh();
+    return worldPosition_ + worldRotation_ * Mul(worldScale_, local);
+}
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Div(Rotation().Inverse() * (world - Position()), LossyScale());
+    Refresh();
+    return Div(worldRotation_.Inverse() * (world - worldPosition_), worldScale_);
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -80,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    owner_->ForgetActivity();
     if (keepWorld) {
         SetPosition(pos);
         SetRotation(rot);

@@ -1,7 +1,9 @@
 // Position, rotation and scale of a game object, and its place in the parent/child hierarchy.
-// Values are stored relative to the parent; world values are computed on read.
+// Values are stored relative to the parent; world values are computed on the first read after a
+// change to the object or any ancestor, and kept until the next one.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +23,17 @@ public:
 
     GameObject& Owner() const { return *owner_; }
 
-    Vec3 Position() const;
+    Vec3 Position() const {
+        if (!parent_) return localPosition_;
+        if (worldStale_) Refresh();
+        return worldPosition_;
+    }
     void SetPosition(const Vec3& p);
-    Quat Rotation() const;
+    Quat Rotation() const {
+        if (!parent_) return localRotation_;
+        if (worldStale_) Refresh();
+        return worldRotation_;
+    }
     // Rotations are normalised on every assignment, so a hand-written quaternion never skews.
     void SetRotation(const Quat& q);
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
@@ -66,9 +76,23 @@ public:
 
     // Bumped by every write; lets the physics tell a game teleport from its own write-back.
     unsigned ChangeCount() const { return changeCount_; }
+    // Bumped by every write to any transform: an answer worked out from world poses stays right
+    // while this and everything else it read stay the same.
+    static uint64_t AnyChangeCount() { return anyChangeCount_; }
 
 private:
-    void Touch() { ++changeCount_; }
+    // Every write goes through here: its own world pose and every descendant's are stale from now.
+    void Touch() {
+        ++changeCount_;
+        ++anyChangeCount_;
+        Invalidate();
+    }
+    // Marks this object's world pose and its descendants' stale. A stale object's descendants are
+    // always stale too (a pose is only ever refreshed after its parent's), so the walk stops at
+    // the first one that already is.
+    void Invalidate();
+    // Brings the kept world pose up to date, parents first.
+    void Refresh() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -77,6 +101,13 @@ private:
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     unsigned changeCount_ = 0;
+    // For the process: transforms of every world count.
+    static inline uint64_t anyChangeCount_ = 0;
+    // The world pose as of the last refresh, by exactly the arithmetic a walk up the parents does.
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_ = Vec3::One();
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace eng

@@ -33,9 +33,15 @@ Quat Quat::AngleAxis(float deg, const Vec3& axis) {
 }
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
-    Quat qy = AngleAxis(yDeg, Vec3::Up());
-    Quat qx = AngleAxis(xDeg, Vec3::Right());
-    Quat qz = AngleAxis(zDeg, Vec3::Forward());
+    // A turn of exactly +0 about a world axis is the identity to the bit (sin 0 = 0, cos 0 = 1),
+    // and most poses and headings leave one or two axes at 0: those skip the sine and cosine.
+    // Not -0, whose quaternion carries negative zeros.
+    auto turn = [](float deg, const Vec3& axis) {
+        return deg == 0 && !std::signbit(deg) ? Identity() : AngleAxis(deg, axis);
+    };
+    Quat qy = turn(yDeg, Vec3::Up());
+    Quat qx = turn(xDeg, Vec3::Right());
+    Quat qz = turn(zDeg, Vec3::Forward());
     return (qy * qx * qz).Normalized();
 }
 
@@ -109,6 +115,12 @@ Quat Quat::Slerp(const Quat& a, const Quat& bIn, float t) {
     if (cosom > 0.9995f) {
         k0 = 1 - t;
         k1 = t;
+    } else if (t == 1 && cosom >= 0) {
+        // The whole way: sin(0 * omega) / sin(omega) and sin(omega) / sin(omega) are exactly 0 and
+        // 1 for the omega in (0, pi/2] that this branch sees, so the arc's sines are not needed.
+        // Turns that finish within one frame come here every frame.
+        k0 = 0;
+        k1 = 1;
     } else {
         float omega = std::acos(cosom);
         float sinom = std::sin(omega);

@@ -183,7 +183,10 @@ bool AiRole::TeamHasTheBall() const { return HolderSharesName(FootBallScript.Get
 eng::GameObject* AiRole::ControllablePlayer() const {
     eng::GameObject& self = Owner();
     if (!FootBall) return &self;
-    return Controllable(self, *roleList_, FootBall->transform.Position(), HasTheBall());
+    const BallScript* ball = FootBallScript.Get();
+    return controllable_.Get(ball ? ball->ownerPlayer.Get() : nullptr, [&] {
+        return Controllable(self, *roleList_, FootBall->transform.Position(), HasTheBall());
+    });
 }
 
 bool AiRole::OpponentNearBy() const { return AnyWithin(GetTransform().Position(), opponents, OpponentNearDistance); }
@@ -236,6 +239,7 @@ eng::GameObject* AiRole::PickReceiver() const {
 
 void AiRole::OnFrame() {
     if (!FootBall || !FootBallScript) return;
+    const auto keep = controllable_.Keep();
     const GameManager& manager = GameManager::SharedObject();
     eng::Transform& t = GetTransform();
     eng::Animation* anim = Anim();
@@ -252,16 +256,19 @@ void AiRole::OnFrame() {
     // 3.
     isMoving = false;
 
-    // 4. Chase, unless waiting for a pass that is still farther than the waiting distance.
-    if ((waitForPass <= eng::Duration{} || BallDistance() < Table.waitingChaseDistance[column_]) && IsControllable() &&
-        !HasTheBall() && (!FootBallScript->ownerPlayer || ChasesHeldBall()))
+    // 4. Chase, unless waiting for a pass that is still farther than the waiting distance. (Each
+    //    test below asks whether this player holds the ball before whether it is controllable:
+    //    both only read, the first is cheap, and a holder is always its own controllable player,
+    //    so asking the second after a move is left to those it can still change anything for.)
+    if ((waitForPass <= eng::Duration{} || BallDistance() < Table.waitingChaseDistance[column_]) && !HasTheBall() &&
+        IsControllable() && (!FootBallScript->ownerPlayer || ChasesHeldBall()))
         MoveTowardsTheBall();
 
     // 5. Support.
-    if (waitForPass <= eng::Duration{} && !IsControllable() && !HasTheBall() && PlayOpen()) MoveForward();
+    if (waitForPass <= eng::Duration{} && !HasTheBall() && !IsControllable() && PlayOpen()) MoveForward();
 
     // 6. Dribble.
-    if (IsControllable() && HasTheBall() && PlayOpen()) MoveForGoal();
+    if (HasTheBall() && IsControllable() && PlayOpen()) MoveForGoal();
 
     // 7. Idle.
     if (!isMoving && !Playing(anim, clips::Idle) && !Playing(anim, clips::Shot) && !Playing(anim, clips::Pass) &&
@@ -269,7 +276,7 @@ void AiRole::OnFrame() {
         Play(anim, clips::Idle);
 
     // 8. Tackle. The loser's clip and the hold time happen even when the ball refuses the take-over.
-    if (BallDistance() < TouchDistance && IsControllable() && !HasTheBall() && !Playing(anim, clips::Tackle) &&
+    if (BallDistance() < TouchDistance && !HasTheBall() && IsControllable() && !Playing(anim, clips::Tackle) &&
         manager.IsGameReady) {
         if (eng::GameObject* holder = FootBallScript->ownerPlayer.Get())
             Play(holder->GetComponent<eng::Animation>(), clips::Tackle);
@@ -281,7 +288,7 @@ void AiRole::OnFrame() {
     timeToPass -= Time::Delta();
     waitForPass -= Time::Delta();
 
-    const bool holding = IsControllable() && HasTheBall();
+    const bool holding = HasTheBall() && IsControllable();
     if (holding && Table.logsHoldTime[column_]) eng::Log::Write("time: " + FloatText(timeToPass.Seconds()));
 
     // 10. Release: a pass when pressed, else a shot from beyond the shooting line. Nothing stops a

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vec3.h"
+#include "game/ai/AiSteering.h"
 
 namespace eng {
 class Animation;
@@ -96,6 +97,8 @@ private:
     eng::Animation* Anim() const;
     eng::SiblingRef<eng::Animation> anim_;
     bool IsControllable() const { return ControllablePlayer() == &Owner(); }
+    // Asked up to five times a frame; kept through each frame hook.
+    ControllableMemo controllable_;
     float BallDistance() const;
     bool PlayOpen() const;
     bool ChasesHeldBall() const;

@@ -2,6 +2,7 @@
 // keeps its own decisions and numbers, these only do the arithmetic the same way for all of them.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,53 @@ float SupportZ(float ballZ, int zOffset);
 // the last in `team` whose distance to the ball is less than 1 more than the running candidate's.
 eng::GameObject* Controllable(eng::GameObject& self, const std::vector<eng::Ref<eng::GameObject>>& team,
                               const eng::Vec3& ball, bool selfHasBall);
+
+// A "who takes the ball on" answer, asked several times a frame by every player, kept within one
+// frame hook of its owner (while the owner's team list cannot change) for as long as nothing
+// else it reads can have changed: no transform written anywhere, nothing destroyed, and the same
+// holder of the ball. Outside such a hook every question is worked out afresh.
+class ControllableMemo {
+public:
+    class Scope {
+    public:
+        explicit Scope(const ControllableMemo& memo) : memo_(memo) {
+            memo_.open_ = true;
+            memo_.valid_ = false;
+        }
+        ~Scope() { memo_.open_ = false; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        const ControllableMemo& memo_;
+    };
+    // Keeps answers until the scope ends.
+    [[nodiscard]] Scope Keep() const { return Scope(*this); }
+
+    template <class Compute>
+    eng::GameObject* Get(const eng::GameObject* holder, Compute&& compute) const {
+        if (!open_) return compute();
+        const Key key{eng::Transform::AnyChangeCount(), eng::Object::DestroyCount(), holder};
+        if (!valid_ || !(key == key_)) {
+            answer_ = compute();
+            key_ = key;
+            valid_ = true;
+        }
+        return answer_;
+    }
+
+private:
+    struct Key {
+        uint64_t transforms = 0;
+        uint64_t destroys = 0;
+        const eng::GameObject* holder = nullptr;
+        bool operator==(const Key&) const = default;
+    };
+    mutable Key key_;
+    mutable eng::GameObject* answer_ = nullptr;
+    mutable bool valid_ = false;
+    mutable bool open_ = false;
+};
 
 // The pass receiver: the member of `team` (other than `self`) farthest ahead along `self`'s
 // facing, with a projection above the running `best`, which the caller starts at -1 and may carry

@@ -2,8 +2,8 @@
 // runs by role, and the walk back to the set position while play is stopped.
 #include "game/team/Player.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/animation/Animation.h"
@@ -60,14 +60,22 @@ constexpr float SprintClipSpeed = 1.5f;
 // at or below it passes.
 constexpr float FullCharge = 1.0f;
 constexpr float KeyboardShotCharge = 0.5f;
+// Significant digits of the joystick readouts.
+constexpr int ReadoutDigits = 6;
 
 void Show(const eng::Ref<eng::GameObject>& button, bool shown) {
     if (eng::GameObject* b = button.Get()) b->SetActive(shown);
 }
 
-std::string Readout(const char* label, float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%g", label, static_cast<double>(value));
+// The label and the value as printf's %g writes it (six significant digits, the shorter of the
+// fixed and the exponent form), made every frame for both axes without printf's own cost.
+std::string Readout(std::string_view label, float value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
+                                   std::chars_format::general, ReadoutDigits)
+                         .ptr;
+    std::string text(label);
+    text.append(digits, end);
     return text;
 }
 
@@ -119,6 +127,11 @@ bool Player::HasTheBall() const {
 }
 
 eng::GameObject* Player::ControllablePlayer() const {
+    const BallScript* ball = theBallScript.Get();
+    return controllable_.Get(ball ? ball->ownerPlayer.Get() : nullptr, [this] { return FindControllable(); });
+}
+
+eng::GameObject* Player::FindControllable() const {
     eng::GameObject* self = &Owner();
     if (HasTheBall()) return self;
     const eng::GameObject* ball = theBall.Get();
@@ -185,6 +198,7 @@ void Player::ShowButtons() {
 // pick-up, the steered player's controls, the runs of its own, the clip, and back to the ground.
 void Player::OnFrame() {
     GameManager& manager = GameManager::SharedObject();
+    const auto keep = controllable_.Keep();
 
     // The action buttons follow whoever is steered, only in open play of a running half.
     if (!PauseController::isPaused && !InitGame::halfComplete && !InitGame::matchcomplete && manager.IsGameReady)

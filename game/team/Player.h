@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/ai/AiSteering.h"
 
 namespace game {
 
@@ -143,6 +144,9 @@ private:
     void SetClipSpeed(std::string_view clip, float speed);
 
     eng::Ref<eng::GameObject> viewObject_;
+    // The buttons and the frame both ask who is steered; kept through each frame hook.
+    eng::GameObject* FindControllable() const;
+    ControllableMemo controllable_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/animation/Animation.h"
 #include "engine/core/ComponentRegistry.h"
@@ -215,7 +216,9 @@ void HumanoidModel::RefreshMaterials() {
             if (auto* r = o->GetComponent<eng::MeshRenderer>()) r->material = material;
 }
 
-void HumanoidModel::ApplyPose(const HumanoidPose& p) {
+void HumanoidModel::ApplyPose(const HumanoidPose& p) { PoseParts(p, true); }
+
+void HumanoidModel::PoseParts(const HumanoidPose& p, bool legs) {
     using art::SideLeft;
     using art::SideRight;
     auto set = [&](HumanoidPart part, const eng::Quat& q, const Vec3* at = nullptr) {
@@ -236,6 +239,7 @@ void HumanoidModel::ApplyPose(const HumanoidPose& p) {
         const float side = s == SideRight ? 1.0f : -1.0f;
         set(upper[s], eng::Quat::Euler(-p.shoulder[s].x, side * p.shoulder[s].y, side * p.shoulder[s].z));
         set(lower[s], eng::Quat::Euler(-p.elbow[s], 0, 0));
+        if (!legs) continue;
         set(thigh[s], eng::Quat::Euler(-p.hip[s].x, side * p.hip[s].y, side * p.hip[s].z));
         set(shin[s], eng::Quat::Euler(p.knee[s], 0, 0));
     }
@@ -256,9 +260,11 @@ void HumanoidModel::UpdatePose(float dt) {
     RefreshMaterials();
     const auto* anim = anim_.Get(*this);
     const eng::AnimationState* current = anim ? anim->Current() : nullptr;
-    std::string clip = "reposo";
+    // The clip's name stays put in the Animation for the length of this call.
+    std::string_view clip = "reposo";
     float t = 0;
-    if (current && art::HasClipPose(current->name)) {
+    // The clip shown already has a pose ("reposo" has one too), so only a new name is looked up.
+    if (current && (current->name == shownClip_ || art::HasClipPose(current->name))) {
         clip = current->name;
         t = current->NormalizedTime();
         idleTime_ = 0;
@@ -280,8 +286,10 @@ void HumanoidModel::UpdatePose(float dt) {
     shownTime_ = t;
     blend_ += dt;
     shownStale_ = true;
-    if (!keeper && !eng::EngineContext::Current().DrawsFrames()) return;
-    ApplyPose(ShownPose());
+    const bool drawn = eng::EngineContext::Current().DrawsFrames();
+    if (!keeper && !drawn) return;
+    // Undrawn, a keeper's legs wait for the next drawn frame: only the arms lead to the hand.
+    PoseParts(ShownPose(), drawn);
     if (keeper) PlaceHand();
 }
 

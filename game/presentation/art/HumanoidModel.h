@@ -59,8 +59,8 @@ public:
     // One frame of the poser: reads the Animation, blends from the previous clip over a short
     // moment, and poses the parts. OnLateFrame calls it with the frame time. In a frame that is
     // not drawn only the clip, the blend and the clocks move on; the pose is worked out when it
-    // is next needed, the same as if it had been every frame. A keeper's body is posed all the
-    // same: its hand, which holds a caught ball, follows the gloves.
+    // is next needed, the same as if it had been every frame. A keeper's body down to the gloves
+    // is posed all the same: its hand, which holds a caught ball, follows them.
     void UpdatePose(float dt);
 
 protected:
@@ -71,6 +71,8 @@ private:
     void Build();
     void RefreshMaterials();
     void PlaceHand();
+    // ApplyPose, with or without the legs.
+    void PoseParts(const art::HumanoidPose& pose, bool legs);
 
     std::array<eng::Ref<eng::GameObject>, PartCount> parts_{};
     eng::SiblingRef<eng::Animation> anim_;

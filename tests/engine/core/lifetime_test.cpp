@@ -138,6 +138,23 @@ TEST_F(CoreLifetime, ActiveInTheSceneMeansItAndAllItsAncestorsAreActive) {
     root.SetActive(false);
     EXPECT_FALSE(leaf.ActiveInHierarchy());
     EXPECT_TRUE(leaf.ActiveSelf());
+
+    // The answer moves with the object when it changes parents, either way.
+    GameObject& hidden = world.CreateObject("hidden");
+    hidden.SetActive(false);
+    GameObject& shown = world.CreateObject("shown");
+    leaf.transform.SetParent(&shown.transform);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    mid.transform.SetParent(&hidden.transform);
+    EXPECT_FALSE(mid.ActiveInHierarchy());
+    leaf.transform.SetParent(&mid.transform);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    hidden.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    mid.transform.SetParent(nullptr);
+    hidden.SetActive(false);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    EXPECT_TRUE(mid.ActiveInHierarchy());
 }
 
 TEST_F(CoreLifetime, FindReturnsOnlyObjectsActiveInTheSceneInCreationOrder) {

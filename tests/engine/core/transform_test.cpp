@@ -1,7 +1,9 @@
 // Transforms: own axes, normalised rotations, moving and turning in own or world axes, turning
 // about a point, and world poses through parents.
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,85 @@ TEST_F(CoreTransform, ChildPosesFollowTheParentAndReparentingCanKeepTheWorldPose
     ExpectNear(t.Position(), {10, 0, 4});
     ExpectNear(t.Forward(), {0, 0, 1});
     EXPECT_TRUE(parent.Children().empty());
+}
+
+// World poses are kept between reads; every kind of change to an object or an ancestor must
+// show in the next read, to the last bit of what a fresh walk up the parents computes.
+TEST_F(CoreTransform, KeptWorldPosesFollowEveryChangeUpTheHierarchy) {
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    auto mul = [](const Vec3& a, const Vec3& b) { return Vec3{a.x * b.x, a.y * b.y, a.z * b.z}; };
+    std::function<Pose(const Transform&)> walk = [&](const Transform& x) -> Pose {
+        if (!x.Parent()) return {x.LocalPosition(), x.LocalRotation(), x.LocalScale()};
+        const Pose p = walk(*x.Parent());
+        return {p.position + p.rotation * mul(p.scale, x.LocalPosition()), p.rotation * x.LocalRotation(),
+                mul(p.scale, x.LocalScale())};
+    };
+    Transform& root = world.CreateObject("root").transform;
+    Transform& mid = world.CreateObject("mid", &root.Owner()).transform;
+    Transform& leaf = world.CreateObject("leaf", &mid.Owner()).transform;
+    Transform& other = world.CreateObject("other").transform;
+    root.SetPosition({1.3f, 0.2f, -4.1f});
+    root.SetEulerAngles({10, 33, 5});
+    mid.SetLocalPosition({0.7f, 1.1f, 2.9f});
+    mid.SetLocalScale({1.5f, 0.5f, 2});
+    leaf.SetLocalPosition({-0.3f, 0.4f, 0.9f});
+    other.SetPosition({-7, 1, 3});
+    other.SetEulerAngles({0, 200, 0});
+
+    auto expectFresh = [&](const char* step) {
+        for (Transform* x : {&root, &mid, &leaf, &other}) {
+            const Pose p = walk(*x);
+            EXPECT_EQ(x->Position(), p.position) << step << ": " << x->Owner().name;
+            EXPECT_EQ(x->Rotation(), p.rotation) << step << ": " << x->Owner().name;
+            EXPECT_EQ(x->LossyScale(), p.scale) << step << ": " << x->Owner().name;
+            EXPECT_EQ(x->TransformPoint({1, 2, 3}), p.position + p.rotation * mul(p.scale, {1, 2, 3}))
+                << step << ": " << x->Owner().name;
+        }
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"first read", [] {}},
+        {"root moved",
+         [&] {
+             root.SetPosition({2.5f, 0, -3});
+         }},
+        {"root turned",
+         [&] {
+             root.Rotate({0, 17, 0});
+         }},
+        {"root scaled",
+         [&] {
+             root.SetLocalScale({2, 2, 0.5f});
+         }},
+        {"middle turned",
+         [&] {
+             mid.SetLocalEulerAngles({5, 60, 0});
+         }},
+        {"leaf moved in world",
+         [&] {
+             leaf.SetPosition({4, 1, 1});
+         }},
+        {"middle under other, keeping its pose", [&] { mid.SetParent(&other, true); }},
+        {"other moved",
+         [&] {
+             other.Translate({0.25f, 0, 1});
+         }},
+        {"leaf under root, local kept", [&] { leaf.SetParent(&root, false); }},
+        {"middle made a root", [&] { mid.SetParent(nullptr, true); }},
+        {"root turned about a point",
+         [&] {
+             root.RotateAround({1, 0, 1}, Vec3::Up(), 45);
+         }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        expectFresh(name);
+    }
+    EXPECT_EQ(leaf.Parent(), &root);
+    EXPECT_EQ(mid.Parent(), nullptr);
 }
 
 TEST_F(CoreTransform, FindWalksAPathOfChildNames) {

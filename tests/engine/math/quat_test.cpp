@@ -164,6 +164,49 @@ TEST(MathQuat, SlerpClampsTheFractionAndTakesTheShortArc) {
     ExpectSameRotation(Quat::Slerp(a, Quat::Euler(0, 270, 0), 0.5f), Quat::Euler(0, -45, 0));
 }
 
+// Turns are replayed bit for bit in every run, so the short ways through Euler (an axis at
+// exactly +0) and Slerp (the whole way) must give the very bits of the long way.
+TEST(MathQuat, ShortWaysGiveTheBitsOfTheLongWay) {
+    auto same = [](const Quat& a, const Quat& b) {
+        return std::signbit(a.w) == std::signbit(b.w) && std::signbit(a.x) == std::signbit(b.x) &&
+               std::signbit(a.y) == std::signbit(b.y) && std::signbit(a.z) == std::signbit(b.z) && a == b;
+    };
+    auto longEuler = [](float x, float y, float z) {
+        return (Quat::AngleAxis(y, Vec3::Up()) * Quat::AngleAxis(x, Vec3::Right()) *
+                Quat::AngleAxis(z, Vec3::Forward()))
+            .Normalized();
+    };
+    for (const Vec3& e : std::vector<Vec3>{{0, 0, 0},
+                                           {-0.0f, 0, 0},
+                                           {0, -0.0f, 0},
+                                           {0, 0, -0.0f},
+                                           {-12, 0, 0},
+                                           {0, 181, 0},
+                                           {0, 0, -7.5f},
+                                           {-180, 0, 0},
+                                           {33, 0, -0.0f}})
+        EXPECT_TRUE(same(Quat::Euler(e), longEuler(e.x, e.y, e.z))) << e.x << ", " << e.y << ", " << e.z;
+
+    auto longSlerp = [](const Quat& a, Quat b) {
+        float cosom = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+        if (cosom < 0) {
+            cosom = -cosom;
+            b = {-b.w, -b.x, -b.y, -b.z};
+        }
+        const float omega = std::acos(cosom), sinom = std::sin(omega);
+        const float k0 = std::sin(0.0f * omega) / sinom, k1 = std::sin(omega) / sinom;
+        return Quat{k0 * a.w + k1 * b.w, k0 * a.x + k1 * b.x, k0 * a.y + k1 * b.y, k0 * a.z + k1 * b.z}.Normalized();
+    };
+    const Quat turns[] = {Quat::Euler(0, 10, 0),     Quat::Euler(0, 100, 0), Quat::Euler(0, 179.9f, 0),
+                          Quat::Euler(40, -120, 15), Quat::Euler(0, -90, 0), Quat{0, 0, 1, 0}};
+    for (const Quat& a : turns)
+        for (const Quat& b : turns) {
+            if (std::fabs(a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z) > 0.9995f) continue;
+            EXPECT_TRUE(same(Quat::Slerp(a, b, 1), longSlerp(a, b)));
+            EXPECT_TRUE(same(Quat::Slerp(a, b, 1.7f), longSlerp(a, b)));
+        }
+}
+
 TEST(MathQuat, RotateTowardsTurnsAtMostTheGivenAngle) {
     Quat a = Quat::Identity(), b = Quat::Euler(0, 90, 0);
     ExpectSameRotation(Quat::RotateTowards(a, b, 30), Quat::Euler(0, 30, 0));

@@ -68,6 +68,8 @@ TEST_F(Art, EveryClipOfThePlayersHasAPoseOfItsOwn) {
         for (const auto& c : *clips) names.insert(c.name);
     }
     EXPECT_EQ(names.size(), 20u);
+    // What a body shows while nothing plays, which it takes to have a pose without asking.
+    EXPECT_TRUE(art::HasClipPose("reposo"));
     for (const std::string& name : names) {
         if (name == "reposo") continue;
         EXPECT_TRUE(art::HasClipPose(name)) << name;
@@ -174,6 +176,46 @@ TEST_F(Art, ABodyLeftUnposedWhileNothingDrawsStandsAsOnePosedEveryFrame) {
     EXPECT_EQ(unposed.ShownClip(), "entrada");
     EXPECT_EQ(PartTurns(unposed), turns);
     EXPECT_EQ(unposed.Part(HumanoidPart::Hips)->transform.LocalPosition(), hips);
+}
+
+// Undrawn, a keeper is posed only as far as the hand needs; the hand, which carries a caught
+// ball, must still land on the very bits of a keeper drawn every frame, and the first drawn
+// frame must show the whole body as if it had been drawn all along.
+TEST_F(Art, AnUndrawnKeepersHandAndNextPictureMatchOneDrawnEveryFrame) {
+    struct Run {
+        std::vector<Vec3> hand;
+        std::vector<eng::Quat> turns;
+    };
+    auto play = [&](bool drawn) {
+        HumanoidModel& body = Body("keeper", true);
+        eng::GameObject& hand = h.World().CreateObject("Hand", &body.Owner());
+        hand.tag = "Hand";
+        if (!drawn) h.Engine().SetDrawView(nullptr);
+        Run run;
+        auto* anim = body.GetComponent<eng::Animation>();
+        // Past the blend out of the standing pose, which every body starts at its own moment of.
+        anim->Play("portero_guardia_derecha");
+        h.StepSeconds(1);
+        for (const char* clip : {"portero_guardia_izquierda", "portero_despeje_lateral_izquierdo_alto"}) {
+            anim->Play(clip);
+            for (int i = 0; i < 20; ++i) {
+                body.GetTransform().Translate({0.01f, 0, 0.03f});
+                body.GetTransform().Rotate({0, 3, 0});
+                h.Step(1);
+                run.hand.push_back(hand.transform.LocalPosition());
+            }
+        }
+        h.DrawFrames();
+        h.Step(1);
+        run.turns = PartTurns(body);
+        body.ApplyPose(body.ShownPose());
+        EXPECT_EQ(PartTurns(body), run.turns) << "a drawn frame poses the whole body";
+        return run;
+    };
+    const Run drawn = play(true);
+    const Run undrawn = play(false);
+    EXPECT_EQ(undrawn.hand, drawn.hand);
+    EXPECT_EQ(undrawn.turns, drawn.turns);
 }
 
 TEST_F(Art, AKeepersHandFollowsItsGloves) {
