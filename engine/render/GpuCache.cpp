@@ -133,12 +133,21 @@ unsigned GpuCache::GetTexture(std::string_view name, RenderStats& stats) {
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, lib.image->width, lib.image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 lib.image->rgba.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Mip-maps keep a texture smooth when it is drawn smaller than it is (distant kits, a
-    // small window); the samplers choose the filtering and the wrapping.
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // small window); the samplers choose the filtering and the wrapping. The levels are made
+    // here, each from the one before, and only two are held at a time.
+    const Image* level = lib.image.get();
+    Image smaller;
+    const int levels = MipLevelCount(level->width, level->height);
+    for (int i = 0; i < levels; ++i) {
+        if (i > 0) {
+            smaller = NextMipLevel(*level);
+            level = &smaller;
+        }
+        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level->width, level->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level->rgba.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     e.version = lib.version;
     ++stats.uploads;
     return e.id;

@@ -32,6 +32,14 @@ struct Image {
     void FillRect(int x, int y, int w, int h, Color c);
 };
 
+// The next smaller mip level of `level`: half its size in each direction (at least 1), each pixel
+// the bilinear blend of `level` at that pixel's centre, weighted and rounded in 8-bit steps.
+// Made here rather than by the driver, whose first mip-map of each size can take a tenth of a
+// second to prepare on the software GL; the levels come out the same as that GL's own.
+Image NextMipLevel(const Image& level);
+// How many levels a full chain from a w x h picture down to 1 x 1 has.
+int MipLevelCount(int width, int height);
+
 // Named images; lives for the process. Drawing a texture with mip-maps and linear filtering keeps
 // it smooth at any size; in 3D it repeats (a material's offset can scroll it), in the interface
 // its edges are clamped.
