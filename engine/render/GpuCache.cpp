@@ -125,11 +125,18 @@ const GpuCache::MeshEntry* GpuCache::GetMesh(const Mesh& mesh, RenderStats& stat
 
 unsigned GpuCache::GetTexture(std::string_view name, RenderStats& stats) {
     if (name.empty()) return 0;
+    // Up to date: the library's pixels are not needed (and may be gone).
+    const uint64_t version = TextureLibrary::Version(name);
+    if (!version) return 0;
+    if (auto it = textures_.find(std::string(name));
+        it != textures_.end() && it->second.id && it->second.version == version) {
+        it->second.lastFrame = frame_;
+        return it->second.id;
+    }
     const TextureLibrary::Entry lib = TextureLibrary::FindEntry(name);
     if (!lib.image) return 0;
     TextureEntry& e = textures_[std::string(name)];
     e.lastFrame = frame_;
-    if (e.id && e.version == lib.version) return e.id;
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -150,6 +157,7 @@ unsigned GpuCache::GetTexture(std::string_view name, RenderStats& stats) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     e.version = lib.version;
     ++stats.uploads;
+    TextureLibrary::LetGoOfPixels(name);
     return e.id;
 }
 

@@ -15,9 +15,11 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(math::Clamp01(v) * 255.0f 
 
 struct Slot {
     TextureLibrary::Entry entry;
-    // Set until the picture is first looked up.
+    // What paints the picture, kept so that pixels let go after an upload can be painted again.
     TextureLibrary::Factory paint;
     bool painting = false;
+    // Someone reads the pixels themselves (Find): they stay.
+    bool pixelsRead = false;
 };
 
 struct Library {
@@ -42,19 +44,20 @@ Slot* Painted(std::string_view name) {
     Library& lib = Lib();
     auto it = lib.entries.find(name);
     if (it == lib.entries.end() || it->second.painting) return nullptr;
-    if (!it->second.paint) return &it->second;
+    if (it->second.entry.image || !it->second.paint) return &it->second;
     // The painting may look up other pictures, which may add entries: the map keeps this one
     // where it is, but the name is looked up again in case the painting replaced or removed it.
     const std::string key = it->first;
-    TextureLibrary::Factory paint = std::move(it->second.paint);
-    it->second.paint = nullptr;
+    const uint64_t version = it->second.entry.version;
+    // A copy: the painting may replace its own entry, factory and all.
+    const TextureLibrary::Factory paint = it->second.paint;
     it->second.painting = true;
     Image image = paint();
     it = lib.entries.find(key);
     if (it == lib.entries.end()) return nullptr;
     it->second.painting = false;
     // Replaced while it painted: the newer entry stands.
-    if (it->second.paint || it->second.entry.image) return Painted(key);
+    if (it->second.entry.version != version) return Painted(key);
     if (Refuse(key, image)) {
         lib.entries.erase(it);
         return nullptr;
@@ -177,13 +180,27 @@ void TextureLibrary::AddFactory(std::string name, Factory paint) {
 bool TextureLibrary::Contains(std::string_view name) { return Lib().entries.find(name) != Lib().entries.end(); }
 
 const Image* TextureLibrary::Find(std::string_view name) {
-    const Slot* s = Painted(name);
-    return s ? s->entry.image.get() : nullptr;
+    Slot* s = Painted(name);
+    if (!s) return nullptr;
+    s->pixelsRead = true;
+    return s->entry.image.get();
 }
 
 TextureLibrary::Entry TextureLibrary::FindEntry(std::string_view name) {
     const Slot* s = Painted(name);
     return s ? s->entry : Entry{};
+}
+
+uint64_t TextureLibrary::Version(std::string_view name) {
+    auto it = Lib().entries.find(name);
+    return it == Lib().entries.end() ? 0 : it->second.entry.version;
+}
+
+void TextureLibrary::LetGoOfPixels(std::string_view name) {
+    auto it = Lib().entries.find(name);
+    if (it == Lib().entries.end()) return;
+    Slot& s = it->second;
+    if (s.paint && !s.pixelsRead && !s.painting) s.entry.image.reset();
 }
 
 void TextureLibrary::Remove(std::string_view name) {

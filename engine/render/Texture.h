@@ -45,8 +45,10 @@ int MipLevelCount(int width, int height);
 // its edges are clamped.
 //
 // A picture can also be registered as the function that paints it: the function runs at the first
-// Find or FindEntry of its name (usually the first frame that draws it), its image is kept from
-// then on and the function is dropped. Start-up then costs only the pictures a screen shows.
+// Find or FindEntry of its name (usually the first frame that draws it). Start-up then costs only
+// the pictures a screen shows. Once the renderer has its copy, a painted picture nobody has read
+// through Find lets go of its pixels, and is painted again, the same, should the renderer ever
+// need them again (it drops textures unused for a while).
 class TextureLibrary {
 public:
     struct Entry {
@@ -67,6 +69,11 @@ public:
     // These paint a pending picture first.
     static const Image* Find(std::string_view name);
     static Entry FindEntry(std::string_view name);
+    // The entry's version (0 when there is none) without painting it.
+    static uint64_t Version(std::string_view name);
+    // The renderer has uploaded the picture: a painted one whose pixels nobody has read through
+    // Find forgets them. Pictures added as images keep theirs.
+    static void LetGoOfPixels(std::string_view name);
     static void Remove(std::string_view name);
     static void Clear();
 };

@@ -62,5 +62,25 @@ TEST_F(RenderOffscreen, MipLevelsMadeOnTheCpuEqualTheSoftwareDriversOwn) {
     }
 }
 
+// Drawn frame after frame, a painted texture is painted and uploaded once; its pixels then go.
+TEST_F(RenderOffscreen, APaintedTextureIsUploadedOnceAndPaintedOnce) {
+    int paints = 0;
+    TextureLibrary::AddFactory("banner", [&] {
+        ++paints;
+        return Image(64, 16, {0, 0, 1, 1});
+    });
+    GpuCache cache;
+    RenderStats stats;
+    const unsigned id = cache.GetTexture("banner", stats);
+    ASSERT_NE(id, 0u);
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.BeginFrame();
+        EXPECT_EQ(cache.GetTexture("banner", stats), id);
+    }
+    EXPECT_EQ(stats.uploads, 1);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(ReadLevel(id, 0, 64, 16)[2], 255);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -95,6 +95,38 @@ TEST(RenderTexture, APaintingMayUseOtherPicturesButNotItself) {
     EXPECT_NE(TextureLibrary::Find("base"), nullptr);
 }
 
+TEST(RenderTexture, APaintedPictureLetsGoOfItsPixelsUnlessSomeoneReadsThem) {
+    int paints = 0;
+    TextureLibrary::AddFactory("board", [&] {
+        ++paints;
+        return Image(4, 2, {1, 1, 0, 1});
+    });
+    const uint64_t version = TextureLibrary::Version("board");
+    EXPECT_NE(version, 0u);
+    EXPECT_EQ(paints, 0);
+    ASSERT_NE(TextureLibrary::FindEntry("board").image, nullptr);
+    TextureLibrary::LetGoOfPixels("board");
+    EXPECT_EQ(TextureLibrary::Version("board"), version);
+    EXPECT_EQ(paints, 1);
+    // Needed again: painted again, the same picture under the same version.
+    const TextureLibrary::Entry again = TextureLibrary::FindEntry("board");
+    ASSERT_NE(again.image, nullptr);
+    EXPECT_EQ(again.version, version);
+    EXPECT_EQ(again.image->GetPixel(3, 1).g, 1.0f);
+    EXPECT_EQ(paints, 2);
+    // Read through Find, the pixels stay for good.
+    const Image* read = TextureLibrary::Find("board");
+    TextureLibrary::LetGoOfPixels("board");
+    EXPECT_EQ(TextureLibrary::Find("board"), read);
+    EXPECT_EQ(paints, 2);
+    // An added image has nothing to paint it again with: it keeps its pixels.
+    TextureLibrary::Add("plain", Image(2, 2));
+    const Image* plain = TextureLibrary::FindEntry("plain").image.get();
+    TextureLibrary::LetGoOfPixels("plain");
+    EXPECT_EQ(TextureLibrary::FindEntry("plain").image.get(), plain);
+    EXPECT_EQ(TextureLibrary::Version("missing"), 0u);
+}
+
 TEST(RenderTexture, MipChainsHalveEachSideDownToOnePixel) {
     struct Case {
         int width, height, levels;
