@@ -64,6 +64,10 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
 
+// Blocks from this size up get pages of their own. Lower, the GL's per-frame blocks would be
+// mapped and unmapped every frame, which costs the drawn frame about a tenth.
+constexpr int BigBlockBytes = 1024 * 1024;
+
 // Loading a scene leaves the heap full of freed temporaries (scene files, meshes, the GL's shader
 // builds), which the allocator keeps for itself: they go back to the system once a scene has
 // come in and drawn its first frames, and again once the GL has built what its views need.
@@ -221,6 +225,13 @@ int Run(const Options& opt, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Big blocks (decoded sound, the device's copies of it, large vertex arrays) are mapped on
+    // their own and handed back the moment they are freed; left to itself the allocator raises
+    // this bar after the first big free and keeps such blocks in the heap, where their holes
+    // outlive them.
+    mallopt(M_MMAP_THRESHOLD, BigBlockBytes);
+#endif
     CLI::App cli{"Kickabout: arcade football"};
     Options opt;
     cli.add_flag("--headless", opt.headless, "Run without a window or sound");
