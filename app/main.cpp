@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <string>
 
@@ -61,6 +64,39 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return w >= 16 && h >= 16 && w <= 8192 && h <= 8192;
 }
 
+// Blocks from this size up get pages of their own. Lower, the GL's per-frame blocks would be
+// mapped and unmapped every frame, which costs the drawn frame about a tenth.
+constexpr int BigBlockBytes = 1024 * 1024;
+
+// Loading a scene leaves the heap full of freed temporaries (scene files, meshes, the GL's shader
+// builds), which the allocator keeps for itself: they go back to the system once a scene has
+// come in and drawn its first frames, and again once the GL has built what its views need.
+class HeapTrim {
+public:
+    explicit HeapTrim(eng::Engine& engine) : engine_(engine) {}
+    void AfterFrame() {
+        const std::string& active = engine_.GetScenes().ActiveSceneName();
+        if (active != scene_) {
+            scene_ = active;
+            framesIn_ = 0;
+        }
+        ++framesIn_;
+        if (framesIn_ == FirstTrimFrames || framesIn_ == SettledTrimFrames) Trim();
+    }
+
+private:
+    static constexpr long FirstTrimFrames = 3;
+    static constexpr long SettledTrimFrames = 180;
+    static void Trim() {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+    eng::Engine& engine_;
+    std::string scene_;
+    long framesIn_ = 0;
+};
+
 // What a run sets up around the engine, in the order it is torn down again (last member first).
 // On the desktop it lives for Run; in the browser, for the page.
 struct Session {
@@ -75,6 +111,7 @@ struct Session {
     std::unique_ptr<MatchReport> report;
     std::unique_ptr<eng::FrameStats> stats;
     std::unique_ptr<eng::FrameReadout> readout;
+    std::unique_ptr<HeapTrim> trim;
 };
 
 // A number from RenderScale::Min to Max, nothing after it; false otherwise.
@@ -163,6 +200,8 @@ int Run(const Options& opt, int width, int height) {
         return engine.Failed() ? 2 : 0;
     }
 
+    session->trim = std::make_unique<HeapTrim>(engine);
+    engine.AddAfterFrame([trim = session->trim.get()] { trim->AfterFrame(); });
     eng::WindowOptions wo;
     wo.width = width;
     wo.height = height;
@@ -186,6 +225,13 @@ int Run(const Options& opt, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Big blocks (decoded sound, the device's copies of it, large vertex arrays) are mapped on
+    // their own and handed back the moment they are freed; left to itself the allocator raises
+    // this bar after the first big free and keeps such blocks in the heap, where their holes
+    // outlive them.
+    mallopt(M_MMAP_THRESHOLD, BigBlockBytes);
+#endif
     CLI::App cli{"Kickabout: arcade football"};
     Options opt;
     cli.add_flag("--headless", opt.headless, "Run without a window or sound");

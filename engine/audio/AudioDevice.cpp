@@ -30,8 +30,10 @@ float ClampVolume(float v) {
 }
 
 // A clip converted to the device's format, made on the first play of that clip and kept until the
-// device closes. The key is the clip's address, so the entry also records enough of the clip to
-// notice that a different clip now lives there (or that it was refilled).
+// device closes, or, for a long clip, until nothing plays it any more: the music and the crowd's
+// loop take megabytes in the device's format and play for a whole scene, so converting them again
+// at the next scene costs little. The key is the clip's address, so the entry also records enough
+// of the clip to notice that a different clip now lives there (or that it was refilled).
 struct CachedChunk {
     Mix_Chunk* chunk = nullptr;
     std::vector<Uint8> pcm;  // owned here; the chunk only points into it
@@ -55,6 +57,9 @@ float Fingerprint(const AudioClip& clip) {
     return sum;
 }
 
+// Clips at least this long (in seconds) give their converted copy up when they fall silent.
+constexpr double kLongClipSeconds = 4;
+
 }  // namespace
 
 struct AudioDevice::Impl {
@@ -65,6 +70,7 @@ struct AudioDevice::Impl {
         double length = 0;
         bool loop = false;
         float volume = 1;
+        const AudioClip* clip = nullptr;
     };
 
     bool device = false;
@@ -176,7 +182,23 @@ struct AudioDevice::Impl {
 
     // Drops voices that have finished, so their ids read as stopped and their channels are free.
     void Prune() {
-        std::erase_if(voices, [this](const Voice& v) { return !Sounding(v); });
+        if (std::erase_if(voices, [this](const Voice& v) { return !Sounding(v); }) > 0) DropSilentLongChunks();
+    }
+
+    // Frees the converted copies of long clips no voice plays (their channels have stopped).
+    void DropSilentLongChunks() {
+        for (auto it = chunks.begin(); it != chunks.end();) {
+            const CachedChunk& c = it->second;
+            const bool isLong = c.sampleRate > 0 && static_cast<double>(c.size) / c.sampleRate >= kLongClipSeconds;
+            const bool playing =
+                std::any_of(voices.begin(), voices.end(), [&](const Voice& v) { return v.clip == it->first; });
+            if (isLong && !playing) {
+                Mix_FreeChunk(c.chunk);
+                it = chunks.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
 
     Voice* Find(VoiceId id) {
@@ -191,6 +213,7 @@ struct AudioDevice::Impl {
         if (it == voices.end()) return;
         if (device) Mix_HaltChannel(it->channel);
         voices.erase(it);
+        DropSilentLongChunks();
     }
 };
 
@@ -225,6 +248,7 @@ VoiceId AudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     v.length = static_cast<double>(clip.samples.size()) / clip.sampleRate;
     v.loop = loop;
     v.volume = ClampVolume(volume);
+    v.clip = &clip;
     if (d.device) {
         Mix_Chunk* chunk = d.ChunkFor(clip);
         if (!chunk) return 0;
@@ -243,6 +267,7 @@ void AudioDevice::Stop(VoiceId voice) {
 void AudioDevice::StopAll() {
     if (impl_->device) Mix_HaltChannel(-1);
     impl_->voices.clear();
+    impl_->DropSilentLongChunks();
 }
 
 bool AudioDevice::IsPlaying(VoiceId voice) const {

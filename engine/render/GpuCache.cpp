@@ -125,22 +125,39 @@ const GpuCache::MeshEntry* GpuCache::GetMesh(const Mesh& mesh, RenderStats& stat
 
 unsigned GpuCache::GetTexture(std::string_view name, RenderStats& stats) {
     if (name.empty()) return 0;
+    // Up to date: the library's pixels are not needed (and may be gone).
+    const uint64_t version = TextureLibrary::Version(name);
+    if (!version) return 0;
+    if (auto it = textures_.find(std::string(name));
+        it != textures_.end() && it->second.id && it->second.version == version) {
+        it->second.lastFrame = frame_;
+        return it->second.id;
+    }
     const TextureLibrary::Entry lib = TextureLibrary::FindEntry(name);
     if (!lib.image) return 0;
     TextureEntry& e = textures_[std::string(name)];
     e.lastFrame = frame_;
-    if (e.id && e.version == lib.version) return e.id;
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, lib.image->width, lib.image->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 lib.image->rgba.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Mip-maps keep a texture smooth when it is drawn smaller than it is (distant kits, a
-    // small window); the samplers choose the filtering and the wrapping.
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // small window); the samplers choose the filtering and the wrapping. The levels are made
+    // here, each from the one before, and only two are held at a time.
+    const Image* level = lib.image.get();
+    Image smaller;
+    const int levels = MipLevelCount(level->width, level->height);
+    for (int i = 0; i < levels; ++i) {
+        if (i > 0) {
+            smaller = NextMipLevel(*level);
+            level = &smaller;
+        }
+        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level->width, level->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level->rgba.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     e.version = lib.version;
     ++stats.uploads;
+    TextureLibrary::LetGoOfPixels(name);
     return e.id;
 }
 

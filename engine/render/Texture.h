@@ -32,13 +32,23 @@ struct Image {
     void FillRect(int x, int y, int w, int h, Color c);
 };
 
+// The next smaller mip level of `level`: half its size in each direction (at least 1), each pixel
+// the bilinear blend of `level` at that pixel's centre, weighted and rounded in 8-bit steps.
+// Made here rather than by the driver, whose first mip-map of each size can take a tenth of a
+// second to prepare on the software GL; the levels come out the same as that GL's own.
+Image NextMipLevel(const Image& level);
+// How many levels a full chain from a w x h picture down to 1 x 1 has.
+int MipLevelCount(int width, int height);
+
 // Named images; lives for the process. Drawing a texture with mip-maps and linear filtering keeps
 // it smooth at any size; in 3D it repeats (a material's offset can scroll it), in the interface
 // its edges are clamped.
 //
 // A picture can also be registered as the function that paints it: the function runs at the first
-// Find or FindEntry of its name (usually the first frame that draws it), its image is kept from
-// then on and the function is dropped. Start-up then costs only the pictures a screen shows.
+// Find or FindEntry of its name (usually the first frame that draws it). Start-up then costs only
+// the pictures a screen shows. Once the renderer has its copy, a painted picture nobody has read
+// through Find lets go of its pixels, and is painted again, the same, should the renderer ever
+// need them again (it drops textures unused for a while).
 class TextureLibrary {
 public:
     struct Entry {
@@ -59,6 +69,11 @@ public:
     // These paint a pending picture first.
     static const Image* Find(std::string_view name);
     static Entry FindEntry(std::string_view name);
+    // The entry's version (0 when there is none) without painting it.
+    static uint64_t Version(std::string_view name);
+    // The renderer has uploaded the picture: a painted one whose pixels nobody has read through
+    // Find forgets them. Pictures added as images keep theirs.
+    static void LetGoOfPixels(std::string_view name);
     static void Remove(std::string_view name);
     static void Clear();
 };

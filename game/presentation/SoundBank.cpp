@@ -454,15 +454,22 @@ AudioClip MenuMusic() {
 }  // namespace
 
 void RegisterGameSounds() {
-    eng::AudioClips::Add(Kick());
+    using eng::AudioClips;
+    AudioClips::AddMaker("kick", Kick);
     // Resume: one short blast. Restart: two. End of a half: two long blasts and a longer one.
-    eng::AudioClips::Add(Whistle("whistle_resume", {{0, 0.4f}}, 0x72657375));
-    eng::AudioClips::Add(Whistle("whistle_restart", {{0, 0.22f}, {0.36f, 0.22f}}, 0x72657374));
-    eng::AudioClips::Add(Whistle("whistle_pause", {{0, 0.6f}, {0.85f, 0.6f}, {1.7f, 1.3f}}, 0x70617573));
-    eng::AudioClips::Add(GoalRoar());
-    eng::AudioClips::Add(MissGroan());
-    eng::AudioClips::Add(CrowdAmbience());
-    eng::AudioClips::Add(MenuMusic());
+    AudioClips::AddMaker("whistle_resume", [] { return Whistle("whistle_resume", {{0, 0.4f}}, 0x72657375); });
+    AudioClips::AddMaker("whistle_restart", [] {
+        return Whistle("whistle_restart", {{0, 0.22f}, {0.36f, 0.22f}}, 0x72657374);
+    });
+    AudioClips::AddMaker("whistle_pause", [] {
+        return Whistle("whistle_pause", {{0, 0.6f}, {0.85f, 0.6f}, {1.7f, 1.3f}}, 0x70617573);
+    });
+    AudioClips::AddMaker("goal_roar", GoalRoar);
+    AudioClips::AddMaker("miss_groan", MissGroan);
+    AudioClips::AddMaker("crowd_ambience", CrowdAmbience);
+    AudioClips::AddMaker("menu_music", MenuMusic);
+    // The window opens meanwhile; the first screens play nothing before the clips are done.
+    AudioClips::MakePendingInBackground();
 }
 
 }  // namespace game

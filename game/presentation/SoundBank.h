@@ -13,7 +13,8 @@ inline constexpr std::array<std::string_view, 8> GameSoundNames = {
 };
 
 // Adds (or refreshes) the game's clips. The same clips come out on every run: all noise is
-// seeded. Takes a few milliseconds; call once at boot, before any scene plays a sound.
+// seeded. They are synthesised on a thread of their own (about 40 ms of work), and a clip
+// played before its turn is made there and then; call once at boot.
 void RegisterGameSounds();
 
 }  // namespace game

@@ -2,8 +2,10 @@
 // the edges stay smooth when the interface scales them.
 #include "game/flow/art/ScreenArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -22,16 +24,38 @@ using eng::Image;
 // A shape given by its inside test in pixel coordinates.
 using Inside = std::function<bool(float x, float y)>;
 
-// Paints `shape` over the image, with `paint` giving the colour at each pixel.
-void Fill(Image& image, const Inside& shape, const std::function<Color(float x, float y)>& paint) {
+// A box no inside point of a shape lies outside of; without one the whole picture is tested.
+struct Bounds {
+    float x0 = -std::numeric_limits<float>::infinity(), y0 = -std::numeric_limits<float>::infinity();
+    float x1 = std::numeric_limits<float>::infinity(), y1 = std::numeric_limits<float>::infinity();
+};
+
+struct Shape {
+    Inside inside;
+    Bounds bounds;
+};
+
+// The pixels of a picture `size` wide that may hold a sample inside [lo, hi], with a pixel to
+// spare on each side for the rounding of the inside tests.
+void PixelSpan(float lo, float hi, int size, int& first, int& last) {
+    first = lo <= 0 ? 0 : std::max(0, static_cast<int>(std::floor(lo)) - 1);
+    last = hi >= static_cast<float>(size) ? size - 1 : std::min(size - 1, static_cast<int>(std::floor(hi)) + 1);
+}
+
+// Paints `shape` over the image, with `paint` giving the colour at each pixel. Only the pixels
+// in the shape's bounds are sampled: the painting costs what the shape covers, not the picture.
+void Fill(Image& image, const Shape& shape, const std::function<Color(float x, float y)>& paint) {
     constexpr int Samples = 4;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
+    int xFirst = 0, xLast = 0, yFirst = 0, yLast = 0;
+    PixelSpan(shape.bounds.x0, shape.bounds.x1, image.width, xFirst, xLast);
+    PixelSpan(shape.bounds.y0, shape.bounds.y1, image.height, yFirst, yLast);
+    for (int y = yFirst; y <= yLast; ++y) {
+        for (int x = xFirst; x <= xLast; ++x) {
             int hits = 0;
             for (int sy = 0; sy < Samples; ++sy)
                 for (int sx = 0; sx < Samples; ++sx)
-                    if (shape(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / Samples,
-                              static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / Samples))
+                    if (shape.inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / Samples,
+                                     static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / Samples))
                         ++hits;
             if (hits == 0) continue;
             const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
@@ -41,32 +65,43 @@ void Fill(Image& image, const Inside& shape, const std::function<Color(float x, 
     }
 }
 
-void Fill(Image& image, const Inside& shape, Color colour) {
+void Fill(Image& image, const Shape& shape, Color colour) {
     Fill(image, shape, [colour](float, float) { return colour; });
 }
 
-Inside RoundedRect(float x0, float y0, float x1, float y1, float radius) {
-    return [=](float x, float y) {
-        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
-        const float cx = std::fmin(std::fmax(x, x0 + radius), x1 - radius);
-        const float cy = std::fmin(std::fmax(y, y0 + radius), y1 - radius);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
-    };
+// The part of `shape` that `also` holds too.
+Shape Within(const Shape& shape, const Shape& also) {
+    const Bounds& a = shape.bounds;
+    const Bounds& b = also.bounds;
+    return {[first = shape.inside, second = also.inside](float x, float y) { return first(x, y) && second(x, y); },
+            {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)}};
 }
 
-Inside Disc(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+Shape RoundedRect(float x0, float y0, float x1, float y1, float radius) {
+    return {[=](float x, float y) {
+                if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+                const float cx = std::fmin(std::fmax(x, x0 + radius), x1 - radius);
+                const float cy = std::fmin(std::fmax(y, y0 + radius), y1 - radius);
+                return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+            },
+            {x0, y0, x1, y1}};
 }
 
-Inside Ring(float cx, float cy, float inner, float outer) {
-    return [=](float x, float y) {
-        const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-        return d <= outer * outer && d >= inner * inner;
-    };
+Shape Disc(float cx, float cy, float r) {
+    return {[=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; },
+            {cx - r, cy - r, cx + r, cy + r}};
+}
+
+Shape Ring(float cx, float cy, float inner, float outer) {
+    return {[=](float x, float y) {
+                const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+                return d <= outer * outer && d >= inner * inner;
+            },
+            {cx - outer, cy - outer, cx + outer, cy + outer}};
 }
 
 // A convex polygon of `n` corners around (cx, cy), the first at angle `start` (radians).
-Inside Polygon(float cx, float cy, float r, int n, float start) {
+Shape Polygon(float cx, float cy, float r, int n, float start) {
     // The corners once, not at every sample: the test runs sixteen times per pixel.
     std::vector<float> xs, ys;
     for (int i = 0; i <= n; ++i) {
@@ -74,21 +109,27 @@ Inside Polygon(float cx, float cy, float r, int n, float start) {
         xs.push_back(cx + r * std::cos(a));
         ys.push_back(cy + r * std::sin(a));
     }
-    return [xs = std::move(xs), ys = std::move(ys), n](float x, float y) {
-        for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
-            const float ax = xs[i], ay = ys[i], bx = xs[i + 1], by = ys[i + 1];
-            if ((bx - ax) * (y - ay) - (by - ay) * (x - ax) < 0) return false;
-        }
-        return true;
-    };
+    const Bounds bounds{*std::min_element(xs.begin(), xs.end()), *std::min_element(ys.begin(), ys.end()),
+                        *std::max_element(xs.begin(), xs.end()), *std::max_element(ys.begin(), ys.end())};
+    return {[xs = std::move(xs), ys = std::move(ys), n](float x, float y) {
+                for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+                    const float ax = xs[i], ay = ys[i], bx = xs[i + 1], by = ys[i + 1];
+                    if ((bx - ax) * (y - ay) - (by - ay) * (x - ax) < 0) return false;
+                }
+                return true;
+            },
+            bounds};
 }
 
-Inside Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
-    return [=](float x, float y) {
-        auto side = [&](float px, float py, float qx, float qy) { return (qx - px) * (y - py) - (qy - py) * (x - px); };
-        const float d1 = side(ax, ay, bx, by), d2 = side(bx, by, cx, cy), d3 = side(cx, cy, ax, ay);
-        return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
-    };
+Shape Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
+    return {[=](float x, float y) {
+                auto side = [&](float px, float py, float qx, float qy) {
+                    return (qx - px) * (y - py) - (qy - py) * (x - px);
+                };
+                const float d1 = side(ax, ay, bx, by), d2 = side(bx, by, cx, cy), d3 = side(cx, cy, ax, ay);
+                return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
+            },
+            {std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}), std::max({ay, by, cy})}};
 }
 
 // Mown grass in diagonal bands under a dark sky-to-pitch fade, with faint pitch lines.
@@ -108,10 +149,16 @@ Image MakeBackground() {
     }
     const Color line{1, 1, 1, 0.12f};
     Fill(image, Ring(w * 0.5f, h * 0.62f, 54, 57), line);
-    Fill(
-        image, [=](float x, float y) { return std::fabs(x - w * 0.5f) < 1.5f && y > h * 0.18f; }, line);
-    Fill(
-        image, [=](float x, float y) { return std::fabs(y - h * 0.18f) < 1.5f && x > 12 && x < w - 12; }, line);
+    constexpr float halfLine = 1.5f;
+    const float lineY = h * 0.18f, midX = w * 0.5f;
+    Fill(image,
+         {[=](float x, float y) { return std::fabs(x - midX) < halfLine && y > lineY; },
+          {midX - halfLine, lineY, midX + halfLine, static_cast<float>(h)}},
+         line);
+    Fill(image,
+         {[=](float x, float y) { return std::fabs(y - lineY) < halfLine && x > 12 && x < w - 12; },
+          {12, lineY - halfLine, w - 12.0f, lineY + halfLine}},
+         line);
     return image;
 }
 
@@ -153,8 +200,8 @@ Image MakeUnknownFlag() {
             if (((x + y) / 8) % 2 == 0) image.SetPixel(x, y, {0.36f, 0.38f, 0.42f, 1});
     const Color mark{0.85f, 0.87f, 0.9f, 1};
     const float cx = w * 0.5f, cy = 24;
-    Fill(
-        image, [=](float x, float y) { return Ring(cx, cy, 7, 12)(x, y) && !(y > cy && x < cx); }, mark);
+    const Shape ring = Ring(cx, cy, 7, 12);
+    Fill(image, {[=](float x, float y) { return ring.inside(x, y) && !(y > cy && x < cx); }, ring.bounds}, mark);
     Fill(image, RoundedRect(cx - 2.5f, cy + 8, cx + 2.5f, cy + 20, 1.5f), mark);
     Fill(image, Disc(cx, cy + 27, 3.2f), mark);
     return image;
@@ -176,9 +223,7 @@ Image MakeBall() {
     for (int i = 0; i < 5; ++i) {
         const float a = up + eng::math::Pi / 5 + 2 * eng::math::Pi * static_cast<float>(i) / 5;
         const float px = c + r * 0.92f * std::cos(a), py = c + r * 0.92f * std::sin(a);
-        const Inside piece = Polygon(px, py, r * 0.3f, 5, a), ball = Disc(c, c, r);
-        Fill(
-            image, [&](float x, float y) { return piece(x, y) && ball(x, y); }, patch);
+        Fill(image, Within(Polygon(px, py, r * 0.3f, 5, a), Disc(c, c, r)), patch);
     }
     Fill(image, Ring(c, c, r - 2, r), Color{0.25f, 0.25f, 0.3f, 1});
     return image;
@@ -195,12 +240,12 @@ Image MakeTrophy() {
     const float cx = w * 0.5f;
     Fill(image, Ring(cx - 38, 40, 9, 15), gold);
     Fill(image, Ring(cx + 38, 40, 9, 15), gold);
-    Fill(
-        image,
-        [=](float x, float y) {
-            return y >= 14 && y <= 78 && (x - cx) * (x - cx) / (40.0f * 40) + (y - 14) * (y - 14) / (64.0f * 64) <= 1;
-        },
-        gold);
+    Fill(image,
+         {[=](float x, float y) {
+              return y >= 14 && y <= 78 && (x - cx) * (x - cx) / (40.0f * 40) + (y - 14) * (y - 14) / (64.0f * 64) <= 1;
+          },
+          {cx - 40, 14, cx + 40, 78}},
+         gold);
     Fill(image, RoundedRect(cx - 7, 76, cx + 7, 112, 3), gold);
     Fill(image, RoundedRect(cx - 26, 110, cx + 26, 122, 4), gold);
     Fill(image, RoundedRect(cx - 34, 122, cx + 34, 150, 5), Color{0.25f, 0.16f, 0.1f, 1});

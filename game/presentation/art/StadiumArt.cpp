@@ -607,11 +607,11 @@ Mesh BuildNetMesh(float depth, float halfWidth, float height, float cell) {
 }
 
 void RegisterStadiumArt() {
-    eng::TextureLibrary::Add("grass", GrassTexture());
-    eng::TextureLibrary::Add("crowd", CrowdTexture());
-    eng::TextureLibrary::Add("ad_boards", BoardsTexture());
-    eng::TextureLibrary::Add("net_grid", NetTexture());
-    eng::TextureLibrary::Add("ball_panels", BallTexture());
+    eng::TextureLibrary::AddFactory("grass", GrassTexture);
+    eng::TextureLibrary::AddFactory("crowd", CrowdTexture);
+    eng::TextureLibrary::AddFactory("ad_boards", BoardsTexture);
+    eng::TextureLibrary::AddFactory("net_grid", NetTexture);
+    eng::TextureLibrary::AddFactory("ball_panels", BallTexture);
 
     eng::MeshLibrary::Add("pitch", PitchMesh());
     eng::MeshLibrary::Add("pitch_surround", GroundMesh());

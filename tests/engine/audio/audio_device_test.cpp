@@ -221,6 +221,26 @@ TEST(AudioDevice, DummyDriverPlaysInRealTime) {
     EXPECT_FALSE(device.IsPlaying(loop));
 }
 
+// A long clip's converted copy goes when nothing plays it any more, never while a voice still
+// does (freeing it would silence that voice), and a later play makes it again.
+TEST(AudioDevice, ALongLoopKeepsSoundingWhileAnyVoicePlaysItAndPlaysAgainAfterwards) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    AudioDevice device;
+    ASSERT_TRUE(device.Open(true));
+    const AudioClip music = Tone(6.0f, 22050, 330);
+    const VoiceId first = device.Play(music, 1, true);
+    const VoiceId second = device.Play(music, 0.5f, true);
+    device.Stop(first);
+    device.Update(0.01);
+    EXPECT_TRUE(device.IsPlaying(second));
+    device.StopAll();
+    const VoiceId again = device.Play(music, 1, true);
+    EXPECT_TRUE(device.IsPlaying(again));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    device.Update(0.05);
+    EXPECT_TRUE(device.IsPlaying(again));
+}
+
 // The disk driver writes what the device mixes (float, interleaved) to a file. A clip played at
 // full voice volume must show up there, scaled by the listener volume.
 class AudioDeviceDisk : public ::testing::TestWithParam<float> {};
