@@ -642,6 +642,7 @@ void RegisterStadiumArt() {
     SetMaterial("StadiumStructure", {1, 1, 1, 1});
     SetMaterial("FloodlightLamps", {1, 1, 1, 1}, "", true);
     SetMaterial("Sky", {1, 1, 1, 1}, "", true);
+    eng::MaterialLibrary::Get("Sky").background = true;
     SetMaterial("GoalFrame", {1, 1, 1, 1});
     SetMaterial("Net", {1, 1, 1, 0.95f}, "net_grid", false, true, true);
     SetMaterial("Ball", {1, 1, 1, 1}, "ball_panels");

@@ -38,6 +38,42 @@ TEST_F(RenderPicture, GroundAndABoxLandWhereTheCameraSeesThem) {
     EXPECT_GT(std::fabs(top.r - front.r), 0.05f);
 }
 
+// A ridge roof whose two slopes share the ridge's corners, drawn as a mesh and as a crowd of one:
+// each slope is one flat shade, the one facing the light brighter, however its corners are shared.
+TEST_F(RenderPicture, FacesSharingCornersEachShadeFlat) {
+    Mesh roof;
+    roof.vertices = {{-1, 1, 0}, {1, 1, 0}, {-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
+    roof.indices = {2, 0, 1, 2, 1, 3, 5, 1, 0, 5, 0, 4};
+    // Dark enough that the lit slope stays below full red.
+    roof.colors.assign(roof.vertices.size(), {0.5f, 0.03f, 0.03f, 1});
+    MeshLibrary::Add("roof", roof);
+    AddCamera({0, 9, -1}, {0, 0.5f, 0});
+    GameObject& sun = engine.GetWorld().CreateObject("sun");
+    sun.transform.LookAt({0, -1, 1});
+    sun.AddComponent<Light>();
+    AddMesh("roof", "roof", {-1.5f, 0, 0}, "");
+    auto& crowd = engine.GetWorld().CreateObject("crowd").AddComponent<InstancedMesh>();
+    crowd.mesh = "roof";
+    crowd.motion = 0;
+    crowd.instances.push_back({{1.5f, 0, 0}});
+    crowd.MarkDirty();
+    const Image img = Frame();
+
+    for (float x : {-1.5f, 1.5f}) {
+        SCOPED_TRACE(x < 0 ? "mesh" : "crowd");
+        // Toward the light, at both ends and by the ridge; then the slope turned away from it.
+        const Color lit[] = {At(img, PixelOf({x - 0.7f, 0.2f, -0.8f})), At(img, PixelOf({x + 0.7f, 0.2f, -0.8f})),
+                             At(img, PixelOf({x, 0.9f, -0.1f}))};
+        const Color away[] = {At(img, PixelOf({x - 0.7f, 0.2f, 0.8f})), At(img, PixelOf({x, 0.9f, 0.1f}))};
+        for (const Color& c : lit) EXPECT_NEAR(c.r, lit[0].r, 1.5f / 255);
+        for (const Color& c : away) EXPECT_NEAR(c.r, away[0].r, 1.5f / 255);
+        EXPECT_TRUE(Reddish(lit[0]));
+        EXPECT_LT(lit[0].r, 0.95f);
+        EXPECT_GT(away[0].r, 0.1f);
+        EXPECT_GT(lit[0].r, away[0].r + 0.2f);
+    }
+}
+
 TEST_F(RenderPicture, ShadowsDarkenTheGroundUnderObjects) {
     AddCamera({0, 8, -8}, {0, 0, 0});
     AddMesh("ground", "plane", {0, 0, 0}, "Grass").transform.SetLocalScale({4, 1, 4});
