@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/Interface.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -226,6 +227,37 @@ TEST_F(RenderPicture, InterfaceElementsScaleFromTheReferenceResolution) {
     badge.transform.SetPosition({0.75f, 2, 0});
     img = Frame();
     EXPECT_TRUE(Dark(At(img, {480, 90})));
+}
+
+// A picture of one-pixel checks: drawn at its own size every check shows; drawn at a third of it
+// the checks blend into an even grey rather than a scatter of black and white.
+TEST_F(RenderPicture, APictureKeepsItsTexelsAtItsSizeAndBlendsThemWhenDrawnSmaller) {
+    Image checks(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) checks.SetPixel(x, y, (x + y) % 2 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+    TextureLibrary::Add("checks", checks);
+    // At half the reference, 64 reference pixels are the picture's own 32.
+    for (auto [x, size] : {std::pair{0.25f, 64.0f}, {0.75f, 20.0f}}) {
+        GameObject& o = engine.GetWorld().CreateObject("checks");
+        o.transform.SetPosition({x, 0.5f, 0});
+        auto& overlay = o.AddComponent<OverlayTexture>();
+        overlay.texture = "checks";
+        overlay.size = {size, size};
+    }
+    const Image img = Frame();
+    int sharp = 0, grey = 0;
+    for (int dy = -4; dy < 4; ++dy)
+        for (int dx = -4; dx < 4; ++dx) {
+            const float own = img.GetPixel(160 + dx, 180 + dy).g;
+            sharp += own < 0.02f || own > 0.98f;
+            if (dx >= -2 && dx < 2 && dy >= -2 && dy < 2) {
+                const float small = img.GetPixel(480 + dx, 180 + dy).g;
+                grey += small > 0.3f && small < 0.7f;
+            }
+        }
+    EXPECT_EQ(sharp, 64);
+    EXPECT_EQ(grey, 16);
+    EXPECT_NE(img.GetPixel(160, 180).g, img.GetPixel(161, 180).g);
 }
 
 int InkInside(const Image& img, const Rect& r) {
