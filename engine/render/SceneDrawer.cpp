@@ -536,9 +536,9 @@ struct SceneDrawer::Impl {
         }
     }
 
-    // Depth-tested, back faces culled, nothing blended: the crowds draw in the same state. Some
-    // opaque items are gathered only for their shadow and are not drawn here.
-    void DrawOpaque(const View& v, GpuCache& cache, RenderStats& stats) {
+    // Depth-tested, back faces culled, nothing blended: the crowds, the opaque meshes and the
+    // background all draw in this state.
+    void BeginOpaque() {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glFrontFace(GL_CW);
@@ -546,8 +546,6 @@ struct SceneDrawer::Impl {
         glDisable(GL_BLEND);
         glDisable(GL_STENCIL_TEST);
         glBindSampler(0, repeatSampler);
-
-        DrawLit(opaque, v, cache, stats);
     }
 
     // One instanced draw per crowd in view. A crowd out of view costs nothing: most of the time
@@ -774,8 +772,11 @@ void SceneDrawer::Draw(const Camera& camera, const World& world, int width, int 
     ++m.viewSerial;
     m.current = nullptr;
     m.GatherVisible(world, view, cache, stats);
-    m.DrawOpaque(view, cache, stats);
+    m.BeginOpaque();
+    // The crowds first: their figures hide much of the stands' textured seats behind them. Some
+    // opaque items are gathered only for their shadow; DrawLit leaves those out.
     m.DrawCrowds(world, view, time, cache, stats);
+    m.DrawLit(m.opaque, view, cache, stats);
     m.DrawLit(m.background, view, cache, stats);
     m.DrawShadows(world, view, stats);
     m.DrawSeeThrough(view, cache, stats);

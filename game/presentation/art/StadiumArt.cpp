@@ -636,13 +636,14 @@ void RegisterStadiumArt() {
 
     SetMaterial("Pitch", {1, 1, 1, 1}, "grass");
     SetMaterial("Ground", {1, 1, 1, 1}, "grass");
+    // The sky and the ground round the pitch lie behind the stands, boards and floodlights.
+    for (const char* behind : {"Sky", "Ground"}) eng::MaterialLibrary::Get(behind).background = true;
     SetMaterial("PitchLines", {1, 1, 1, 1});
     SetMaterial("AdBoards", {1, 1, 1, 1}, "ad_boards", true);
     SetMaterial("StandSeats", {1, 1, 1, 1}, "crowd");
     SetMaterial("StadiumStructure", {1, 1, 1, 1});
     SetMaterial("FloodlightLamps", {1, 1, 1, 1}, "", true);
     SetMaterial("Sky", {1, 1, 1, 1}, "", true);
-    eng::MaterialLibrary::Get("Sky").background = true;
     SetMaterial("GoalFrame", {1, 1, 1, 1});
     SetMaterial("Net", {1, 1, 1, 0.95f}, "net_grid", false, true, true);
     SetMaterial("Ball", {1, 1, 1, 1}, "ball_panels");

@@ -75,6 +75,19 @@ TEST_F(RenderPicture, FacesSharingCornersEachShadeFlat) {
     }
 }
 
+// A background drawn after the rest still shows only where nothing stands in front of it.
+TEST_F(RenderPicture, ABackgroundShowsOnlyWhereNothingCoversIt) {
+    Material& sky = MaterialLibrary::Get("Backdrop");
+    sky.color = {0.1f, 0.2f, 0.9f, 1};
+    sky.unlit = sky.doubleSided = sky.background = true;
+    AddCamera({0, 0, -6}, {0, 0, 0});
+    AddMesh("backdrop", "quad", {0, 0, 4}, "Backdrop").transform.SetLocalScale({40, 40, 1});
+    AddMesh("box", "box", {0, 0, 0}, "Red");
+    const Image img = Frame();
+    EXPECT_TRUE(Reddish(At(img, PixelOf({0, 0, -0.5f}))));
+    EXPECT_TRUE(Bluish(At(img, PixelOf({2.5f, 1.5f, 4}))));
+}
+
 TEST_F(RenderPicture, ShadowsDarkenTheGroundUnderObjects) {
     AddCamera({0, 8, -8}, {0, 0, 0});
     AddMesh("ground", "plane", {0, 0, 0}, "Grass").transform.SetLocalScale({4, 1, 4});
