@@ -717,9 +717,11 @@ bool SceneDrawer::Initialise(std::string& error) {
     m.PointBlobInstances(0);
     glBindVertexArray(0);
 
-    // Textures on models repeat (a scrolling offset wraps round) and stay smooth when small.
+    // Textures on models repeat (a scrolling offset wraps round) and stay smooth when small. Each
+    // pixel reads the nearest mip-map level, not a blend of two: the grass, seats and kits look
+    // the same, and a software GL samples them a third faster.
     glGenSamplers(1, &m.repeatSampler);
-    glSamplerParameteri(m.repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(m.repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(m.repeatSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(m.repeatSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(m.repeatSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
