@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlResources.h"
@@ -209,11 +210,22 @@ struct LitUniforms {
     }
 };
 
-// One built variant, and the camera whose view its uniforms hold.
+// One variant, built the first time something is drawn with it (start-up pays only for the
+// variants the first screen uses), and the view whose uniforms it holds.
 struct LitProgram {
+    std::string name, defines;
     GlProgram program;
     LitUniforms u{};
     uint64_t viewSet = 0;
+    bool failed = false;
+
+    // False, with the reason, when the variant does not build; it is then tried no more.
+    bool Build(std::string& error) {
+        if (program.Id() || failed) return !failed;
+        failed = !program.Build(name, defines, kLitVertex, kLitFragment, error);
+        if (!failed) u.Find(program);
+        return !failed;
+    }
 };
 
 constexpr int kInstanceFloats = 10;  // position, yaw; colour; scale, phase
@@ -373,8 +385,11 @@ struct SceneDrawer::Impl {
     std::vector<DrawItem> opaque, background, transparent;
     std::vector<float> blobData;
 
-    // Makes `p` current, with the view's uniforms if it has not had them yet.
+    // Makes `p` current, with the view's uniforms if it has not had them yet. A variant that
+    // does not build is reported once and draws nothing.
     const LitUniforms& Use(LitProgram& p, const View& v) {
+        if (std::string error; !p.program.Id() && !p.failed && !p.Build(error))
+            Log::Error("Renderer: " + error + "; what it draws is left out");
         if (current != &p) {
             p.program.Use();
             current = &p;
@@ -693,11 +708,13 @@ bool SceneDrawer::Initialise(std::string& error) {
                 name += std::string(" ") + word;
                 defines += std::string("#define ") + word + " 1\n";
             }
-        if (!m.variants[variant].program.Build(name, defines, kLitVertex, kLitFragment, error)) return false;
-        m.variants[variant].u.Find(m.variants[variant].program);
+        m.variants[variant].name = name;
+        m.variants[variant].defines = defines;
     }
-    if (!m.shadow.program.Build("flat shadow", "#define SHADOW 1\n", kLitVertex, kLitFragment, error)) return false;
-    m.shadow.u.Find(m.shadow.program);
+    m.shadow.name = "flat shadow";
+    m.shadow.defines = "#define SHADOW 1\n";
+    // The plain variant stands for them all: if it builds, the GL takes the shader.
+    if (!m.variants[0].Build(error)) return false;
     if (!m.blob.Build("blob shadow", "", kBlobVertex, kBlobFragment, error)) return false;
     m.blobViewProj = m.blob.Uniform("uViewProj");
 
@@ -742,8 +759,13 @@ void SceneDrawer::Release() {
     }
     if (m.repeatSampler) glDeleteSamplers(1, &m.repeatSampler);
     m.blobVao = m.blobQuad = m.repeatSampler = 0;
-    for (LitProgram& p : m.variants) p.program.Reset();
-    m.shadow.program.Reset();
+    auto reset = [](LitProgram& p) {
+        p.program.Reset();
+        p.failed = false;
+        p.viewSet = 0;
+    };
+    for (LitProgram& p : m.variants) reset(p);
+    reset(m.shadow);
     m.blob.Reset();
 }
 
