@@ -16,6 +16,51 @@ namespace eng {
 namespace {
 // About five seconds at 60 frames a second.
 constexpr uint64_t kUnusedFrames = 300;
+// Two faces whose normals agree this closely light a shared corner alike (well under one step
+// of an 8-bit colour apart), so the corner is uploaded once for both.
+constexpr float kSamePlane = 0.999999f;
+constexpr uint32_t kNoCopy = 0xFFFFFFFFu;
+
+// Flat shading is lit at the vertices with each face's own normal, so a corner shared by faces
+// that are not in one plane is uploaded once per plane. Rewrites `indices` to the copies; fills
+// `source` (the mesh vertex each uploaded vertex copies, the mesh's own first and in order) and
+// `normals`. A face with no area keeps its corners as they are and lights nothing.
+void FaceNormals(const std::vector<Vec3>& vertices, std::vector<uint32_t>& indices, std::vector<uint32_t>& source,
+                 std::vector<Vec3>& normals) {
+    const size_t n = vertices.size();
+    source.resize(n);
+    for (uint32_t i = 0; i < n; ++i) source[i] = i;
+    normals.assign(n, Vec3{});
+    std::vector<bool> given(n, false);
+    // Each vertex's next copy with another normal, as a chain.
+    std::vector<uint32_t> nextCopy(n, kNoCopy);
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vec3& p0 = vertices[indices[t]];
+        const Vec3 cross = Cross(vertices[indices[t + 1]] - p0, vertices[indices[t + 2]] - p0);
+        const float len = cross.Length();
+        if (!(len > 0)) continue;
+        const Vec3 face = cross / len;
+        for (size_t corner = t; corner < t + 3; ++corner) {
+            uint32_t v = indices[corner];
+            if (!given[v]) {
+                given[v] = true;
+                normals[v] = face;
+                continue;
+            }
+            // The eye decides which way a flat face is lit, so a face and its reverse share.
+            while (std::fabs(Dot(normals[v], face)) < kSamePlane && nextCopy[v] != kNoCopy) v = nextCopy[v];
+            if (std::fabs(Dot(normals[v], face)) < kSamePlane) {
+                const auto copy = static_cast<uint32_t>(source.size());
+                source.push_back(source[v]);
+                normals.push_back(face);
+                nextCopy.push_back(kNoCopy);
+                nextCopy[v] = copy;
+                v = copy;
+            }
+            indices[corner] = v;
+        }
+    }
+}
 }  // namespace
 
 GpuCache::~GpuCache() { Release(); }
@@ -64,17 +109,8 @@ const GpuCache::MeshEntry* GpuCache::GetMesh(const Mesh& mesh, RenderStats& stat
     if (e.vao && e.version == mesh.Version()) return &e;
 
     const size_t n = mesh.vertices.size();
-    std::vector<float> data(n * kVertexFloats);
     Vec3 lo = mesh.vertices[0], hi = mesh.vertices[0];
-    for (size_t i = 0; i < n; ++i) {
-        float* v = &data[i * kVertexFloats];
-        const Vec3& p = mesh.vertices[i];
-        const Vec3 nrm = i < mesh.normals.size() ? mesh.normals[i] : Vec3{};
-        const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
-        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color{};
-        const float w = i < mesh.motionWeights.size() ? mesh.motionWeights[i] : 0.0f;
-        const float values[kVertexFloats] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, uv.x, uv.y, c.r, c.g, c.b, c.a, w};
-        std::copy(std::begin(values), std::end(values), v);
+    for (const Vec3& p : mesh.vertices) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
@@ -89,6 +125,31 @@ const GpuCache::MeshEntry* GpuCache::GetMesh(const Mesh& mesh, RenderStats& stat
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
         if (a < n && b < n && c < n) indices.insert(indices.end(), {a, b, c});
+    }
+
+    // Which mesh vertex each uploaded vertex copies, and the normal it carries.
+    std::vector<uint32_t> source;
+    std::vector<Vec3> normals;
+    if (mesh.smooth && !mesh.normals.empty()) {
+        source.resize(n);
+        for (uint32_t i = 0; i < n; ++i) source[i] = i;
+        normals.assign(n, Vec3{});
+        std::copy_n(mesh.normals.begin(), std::min(n, mesh.normals.size()), normals.begin());
+    } else {
+        FaceNormals(mesh.vertices, indices, source, normals);
+    }
+
+    std::vector<float> data(source.size() * kVertexFloats);
+    for (size_t i = 0; i < source.size(); ++i) {
+        const uint32_t k = source[i];
+        float* v = &data[i * kVertexFloats];
+        const Vec3& p = mesh.vertices[k];
+        const Vec3& nrm = normals[i];
+        const Vec2 uv = k < mesh.uvs.size() ? mesh.uvs[k] : Vec2{};
+        const Color c = k < mesh.colors.size() ? mesh.colors[k] : Color{};
+        const float w = k < mesh.motionWeights.size() ? mesh.motionWeights[k] : 0.0f;
+        const float values[kVertexFloats] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, uv.x, uv.y, c.r, c.g, c.b, c.a, w};
+        std::copy(std::begin(values), std::end(values), v);
     }
 
     if (!e.vao) {

@@ -16,7 +16,9 @@ struct RenderStats;
 
 class GpuCache {
 public:
-    // Vertex layout shared by every mesh: position, normal, uv, colour, motion weight.
+    // Vertex layout shared by every mesh: position, normal, uv, colour, motion weight. A smooth
+    // mesh's normals are its own; a flat mesh's are its faces', a corner copied for each plane
+    // it lies in, so that flat faces are lit at their vertices.
     static constexpr int kVertexFloats = 13;
 
     struct MeshEntry {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineContext.h"
@@ -88,6 +90,12 @@ struct Vertex {
     float x, y, u, v, r, g, b, a;
 };
 
+// What a batch draws: a picture that may be drawn smaller than it is (mip-mapped), one drawn at
+// least at its own size, or glyphs (coverage in red).
+constexpr int kImage = 0;
+constexpr int kGlyphs = 1;
+constexpr int kUnshrunkImage = 2;
+
 }  // namespace
 
 struct InterfaceDrawer::Impl {
@@ -96,10 +104,14 @@ struct InterfaceDrawer::Impl {
     unsigned vao = 0;
     // Every batch of a frame goes into this one buffer, one after the other.
     StreamBuffer stream;
-    unsigned imageSampler = 0, textSampler = 0;
+    unsigned imageSampler = 0, linearSampler = 0;
     std::vector<Vertex> vertices;
     unsigned texture = 0;
     int mode = 0;
+    // The size of every picture Texture() has handed out, by id: a picture drawn at least as
+    // large as it is needs no mip-maps, and plain linear filtering (the same pixels, as the GL
+    // magnifies with it anyway) costs half as much on a software GL.
+    std::unordered_map<unsigned, std::pair<int, int>> sizes;
     RenderStats* stats = nullptr;
     std::set<std::string, std::less<>> reported;
     TextLayout layout;
@@ -125,8 +137,8 @@ struct InterfaceDrawer::Impl {
     void Flush() {
         if (vertices.empty()) return;
         glBindTexture(GL_TEXTURE_2D, texture);
-        glBindSampler(0, mode == 1 ? textSampler : imageSampler);
-        glUniform1i(uMode, mode);
+        glBindSampler(0, mode == kImage ? imageSampler : linearSampler);
+        glUniform1i(uMode, mode == kGlyphs ? 1 : 0);
         const size_t offset = stream.Write(vertices.data(), vertices.size() * sizeof(Vertex));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(offset / sizeof(Vertex)), static_cast<GLsizei>(vertices.size()));
         ++stats->drawCalls;
@@ -162,13 +174,17 @@ struct InterfaceDrawer::Impl {
     // rectangles snap to whole pixels so their textures stay sharp.
     void Rectangle(const Rect& r, unsigned tex, const Color& c, float deg = 0, Vec2 pivot = {}) {
         if (c.a <= 0 || r.width == 0 || r.height == 0) return;
-        Use(tex, 0);
         Vec2 p[4];
         if (deg == 0) {
             const float x0 = std::round(r.x), y0 = std::round(r.y);
             const float x1 = std::round(r.x + r.width), y1 = std::round(r.y + r.height);
             p[0] = {x0, y0}, p[1] = {x1, y0}, p[2] = {x1, y1}, p[3] = {x0, y1};
+            const auto size = sizes.find(tex);
+            const bool unshrunk = size != sizes.end() && std::fabs(x1 - x0) >= static_cast<float>(size->second.first) &&
+                                  std::fabs(y1 - y0) >= static_cast<float>(size->second.second);
+            Use(tex, unshrunk ? kUnshrunkImage : kImage);
         } else {
+            Use(tex, kImage);
             const float a = deg * math::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
             const Vec2 corners[4] = {
                 {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
@@ -186,7 +202,7 @@ struct InterfaceDrawer::Impl {
         if (c.a <= 0 || text.empty()) return;
         fonts.Layout(text, px, bold, r, align, wrap, layout);
         if (!layout.texture) return;
-        Use(layout.texture, 1);
+        Use(layout.texture, kGlyphs);
         for (const GlyphQuad& q : layout.quads) {
             const Vec2 p[4] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
             Quad(p, q.u0, q.v0, q.u1, q.v1, c);
@@ -197,6 +213,13 @@ struct InterfaceDrawer::Impl {
     unsigned Texture(const std::string& name, GpuCache& cache) {
         unsigned t = cache.GetTexture(name, *stats);
         if (!t && reported.insert(name).second) Log::Error("Interface: no texture named \"" + name + "\"");
+        if (const Image* img = t ? TextureLibrary::Find(name) : nullptr) sizes[t] = {img->width, img->height};
+        return t;
+    }
+    // The plain white picture of untextured rectangles.
+    unsigned White(GpuCache& cache) {
+        const unsigned t = cache.White();
+        sizes[t] = {1, 1};
         return t;
     }
 };
@@ -222,18 +245,19 @@ bool InterfaceDrawer::Initialise(std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindVertexArray(0);
     // Interface pictures are clamped at their edges (no bleeding from the opposite side) and
-    // mip-mapped for when the screen is smaller than the reference; glyph atlases are baked at
-    // the size they are drawn and have no mip-maps.
+    // mip-mapped for when they are drawn smaller than they are (a screen smaller than the
+    // reference); glyph atlases, baked at the size they are drawn, and pictures drawn at least at
+    // their own size are filtered linearly.
     glGenSamplers(1, &m.imageSampler);
     glSamplerParameteri(m.imageSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(m.imageSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(m.imageSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(m.imageSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenSamplers(1, &m.textSampler);
-    glSamplerParameteri(m.textSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(m.textSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(m.textSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(m.textSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenSamplers(1, &m.linearSampler);
+    glSamplerParameteri(m.linearSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(m.linearSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(m.linearSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(m.linearSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
 }
 
@@ -243,9 +267,9 @@ void InterfaceDrawer::Release() {
         glDeleteVertexArrays(1, &m.vao);
         m.stream.Release();
         glDeleteSamplers(1, &m.imageSampler);
-        glDeleteSamplers(1, &m.textSampler);
+        glDeleteSamplers(1, &m.linearSampler);
     }
-    m.vao = m.imageSampler = m.textSampler = 0;
+    m.vao = m.imageSampler = m.linearSampler = 0;
     m.program.Reset();
 }
 
@@ -275,7 +299,7 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
         const Vec2 at{p.x * fw, (1 - p.y) * fh};
         if (o.texture) {
             // Centred on its point.
-            const unsigned tex = o.texture->texture.empty() ? cache.White() : m.Texture(o.texture->texture, cache);
+            const unsigned tex = o.texture->texture.empty() ? m.White(cache) : m.Texture(o.texture->texture, cache);
             if (!tex) continue;
             const float sw = o.texture->size.x * scale, sh = o.texture->size.y * scale;
             m.Rectangle({at.x - sw / 2, at.y - sh / 2, sw, sh}, tex, o.texture->color);
@@ -317,7 +341,7 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
                 if (const auto* img = dynamic_cast<const UIImage*>(e)) {
                     // A sprite that does not exist shows as its plain rectangle, so the gap is visible.
                     unsigned tex = img->sprite.empty() ? 0 : m.Texture(img->sprite, cache);
-                    m.Rectangle(r, tex ? tex : cache.White(), img->color);
+                    m.Rectangle(r, tex ? tex : m.White(cache), img->color);
                 } else if (const auto* txt = dynamic_cast<const UIText*>(e)) {
                     m.Text(fonts, txt->text, txt->fontSize * scale, txt->bold, r, txt->align, true, txt->color);
                 }
@@ -338,7 +362,7 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
                 const Rect r = static_cast<const UIButton*>(item.what)->ScreenRect(w, h);
                 const float gap = kFocusGap * scale, t = std::max(1.0f, kFocusThickness * scale);
                 const Rect o{r.x - gap - t, r.y - gap - t, r.width + 2 * (gap + t), r.height + 2 * (gap + t)};
-                const unsigned white = cache.White();
+                const unsigned white = m.White(cache);
                 m.Rectangle({o.x, o.y, o.width, t}, white, kFocusColor);
                 m.Rectangle({o.x, o.y + o.height - t, o.width, t}, white, kFocusColor);
                 m.Rectangle({o.x, o.y + t, t, o.height - 2 * t}, white, kFocusColor);
@@ -348,7 +372,7 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
             case Kind::Toast: {
                 const Rect r{fw / 2 - kToastSize.x * scale / 2, fh - (kToastFromBottom + kToastSize.y) * scale,
                              kToastSize.x * scale, kToastSize.y * scale};
-                m.Rectangle(r, cache.White(), kToastBack);
+                m.Rectangle(r, m.White(cache), kToastBack);
                 m.Text(fonts, *static_cast<const std::string*>(item.what), kToastFont * scale, false, r,
                        TextAlign::MiddleCenter, false, Color{1, 1, 1, 1});
                 break;

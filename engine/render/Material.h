@@ -24,6 +24,10 @@ struct Material {
     Vec2 textureScale{1, 1};
     // Blended over what is behind it, after every opaque object; also when color.a < 1.
     bool transparent = false;
+    // Mostly hidden by what stands in front of it (a sky round the scene, the ground under the
+    // stands): drawn after the other opaque objects, so that it fills only the pixels they leave
+    // showing rather than all of its own, to be drawn over.
+    bool background = false;
 };
 
 // Lives for the process, as material assets do.

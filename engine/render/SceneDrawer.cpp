@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlResources.h"
@@ -23,7 +26,12 @@ namespace eng {
 
 namespace {
 
-// Shared by the plain and the instanced program (INSTANCED defined).
+// One source for every lit program, built in variants by what they draw: INSTANCED (crowds),
+// TEXTURED, SMOOTH (lit per pixel from interpolated normals) and SHADOW (pressed flat onto the
+// ground, one colour). Flat faces are lit at their vertices: each carries its face's normal (see
+// GpuCache), so the light is one value across the face, and the pixels only blend and texture.
+// Deciding per variant rather than by uniform branches keeps the pixel shader to what it needs,
+// which is most of a frame's cost on a software GL.
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -39,18 +47,29 @@ uniform float uMotion;
 uniform float uMotionSpeed;
 #endif
 uniform mat4 uModel;
-uniform mat3 uNormalMat;
 uniform mat4 uViewProj;
-uniform vec2 uUvOffset;
-uniform vec2 uUvScale;
-// Flat shadows: every vertex slides along the light onto the ground plane.
-uniform int uShadowPass;
+#ifdef SHADOW
+// Every vertex slides along the light onto the ground plane.
 uniform vec3 uShadowDir;
 uniform float uGround;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
+#else
+uniform mat3 uNormalMat;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
 out vec4 vColor;
+#endif
+#ifdef TEXTURED
+uniform vec2 uUvOffset;
+uniform vec2 uUvScale;
+out vec2 vUv;
+#endif
+#ifdef SMOOTH
+out vec3 vNormal;
+#endif
 void main() {
     vec3 p = aPos;
     vec3 n = aNormal;
@@ -62,9 +81,12 @@ void main() {
     float swing = sin(cycle * 6.2831853);
     float lively = clamp(uMotion * 2.0 - 1.0, 0.0, 1.0);
     float arms = clamp(uMotion * 2.0, 0.0, 1.0);
+    float sway = 0.05 * min(uMotion * 5.0, 1.0) * sin(cycle * 3.1415927);
     p.y += lively * 0.3 * max(swing, 0.0);
     p.y += aWeight * arms * (0.9 + 0.3 * sin(cycle * 12.5663706));
-    p.x += aPos.y * 0.05 * min(uMotion * 5.0, 1.0) * sin(cycle * 3.1415927);
+    p.x += aPos.y * sway;
+    // The sway shears the figure sideways, which tilts its faces' normals the other way.
+    n.y -= sway * n.x;
     float yaw = radians(iPosYaw.w);
     float c = cos(yaw), s = sin(yaw);
     p *= iScalePhase.x;
@@ -73,58 +95,63 @@ void main() {
     col *= iColor;
 #endif
     vec4 world = uModel * vec4(p, 1.0);
-    if (uShadowPass == 1) {
-        world.xyz -= uShadowDir * ((world.y - uGround) / uShadowDir.y);
-        world.y = uGround;
-    }
-    vWorld = world.xyz;
+#ifdef SHADOW
+    world.xyz -= uShadowDir * ((world.y - uGround) / uShadowDir.y);
+    world.y = uGround;
+#else
+    col *= uColor;
+#ifdef SMOOTH
     vNormal = uNormalMat * n;
-    vUv = aUv * uUvScale + uUvOffset;
+#else
+    if (uLit == 1) {
+        // The face's own normal, turned to the viewer.
+        vec3 f = normalize(uNormalMat * n);
+        if (dot(f, uEye - world.xyz) < 0.0) f = -f;
+        col.rgb *= uAmbient + uLightColor * max(dot(f, -uLightDir), 0.0);
+    }
+#endif
     vColor = col;
+#endif
+#ifdef TEXTURED
+    vUv = aUv * uUvScale + uUvOffset;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* kLitFragment = R"(
-uniform sampler2D uTex;
-// Untextured surfaces skip the texture read: on a software GL it is a sixth of a pixel's cost.
-uniform int uTextured;
+out vec4 fragColor;
+#ifdef SHADOW
 uniform vec4 uColor;
+void main() { fragColor = uColor; }
+#else
+in vec4 vColor;
+#ifdef TEXTURED
+uniform sampler2D uTex;
+in vec2 vUv;
+#endif
+#ifdef SMOOTH
+uniform int uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform int uLit;
-uniform int uSmooth;
-uniform int uShadowPass;
-in vec3 vWorld;
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
+#endif
 void main() {
-    if (uShadowPass == 1) {
-        fragColor = uColor;
-        return;
-    }
-    vec4 base = vColor * uColor;
-    if (uTextured == 1) base *= texture(uTex, vUv);
-    vec3 rgb = base.rgb;
+    vec4 c = vColor;
+#ifdef TEXTURED
+    c *= texture(uTex, vUv);
+#endif
+#ifdef SMOOTH
     if (uLit == 1) {
-        vec3 n;
-        if (uSmooth == 1) {
-            n = normalize(vNormal);
-            if (!gl_FrontFacing) n = -n;
-        } else {
-            // The face's own normal, turned to the viewer: every triangle shades flat.
-            n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-            if (dot(n, uEye - vWorld) < 0.0) n = -n;
-        }
-        float d = max(dot(n, -uLightDir), 0.0);
-        rgb = base.rgb * (uAmbient + uLightColor * d);
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        c.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
     }
-    fragColor = vec4(rgb, base.a);
+#endif
+    fragColor = c;
 }
+#endif
 )";
 
 // Soft discs on the ground, one instance each: centre x, ground y, centre z, radius; opacity.
@@ -155,9 +182,12 @@ void main() {
 }
 )";
 
+// The lit program's variants, as bits of an index.
+enum Variant : int { Instanced = 1, Textured = 2, Smooth = 4, VariantCount = 8 };
+
 struct LitUniforms {
-    int model, normalMat, viewProj, uvOffset, uvScale, shadowPass, shadowDir, ground;
-    int tex, textured, color, lightDir, lightColor, ambient, eye, lit, smooth;
+    int model, normalMat, viewProj, uvOffset, uvScale, shadowDir, ground;
+    int tex, color, lightDir, lightColor, ambient, eye, lit;
     int time, motion, motionSpeed;
     void Find(const GlProgram& p) {
         model = p.Uniform("uModel");
@@ -165,21 +195,36 @@ struct LitUniforms {
         viewProj = p.Uniform("uViewProj");
         uvOffset = p.Uniform("uUvOffset");
         uvScale = p.Uniform("uUvScale");
-        shadowPass = p.Uniform("uShadowPass");
         shadowDir = p.Uniform("uShadowDir");
         ground = p.Uniform("uGround");
         tex = p.Uniform("uTex");
-        textured = p.Uniform("uTextured");
         color = p.Uniform("uColor");
         lightDir = p.Uniform("uLightDir");
         lightColor = p.Uniform("uLightColor");
         ambient = p.Uniform("uAmbient");
         eye = p.Uniform("uEye");
         lit = p.Uniform("uLit");
-        smooth = p.Uniform("uSmooth");
         time = p.Uniform("uTime");
         motion = p.Uniform("uMotion");
         motionSpeed = p.Uniform("uMotionSpeed");
+    }
+};
+
+// One variant, built the first time something is drawn with it (start-up pays only for the
+// variants the first screen uses), and the view whose uniforms it holds.
+struct LitProgram {
+    std::string name, defines;
+    GlProgram program;
+    LitUniforms u{};
+    uint64_t viewSet = 0;
+    bool failed = false;
+
+    // False, with the reason, when the variant does not build; it is then tried no more.
+    bool Build(std::string& error) {
+        if (program.Id() || failed) return !failed;
+        failed = !program.Build(name, defines, kLitVertex, kLitFragment, error);
+        if (!failed) u.Find(program);
+        return !failed;
     }
 };
 
@@ -315,9 +360,13 @@ void RestoreState() {
 }  // namespace
 
 struct SceneDrawer::Impl {
-    GlProgram lit, instanced, blob;
-    LitUniforms litU{}, instU{};
+    LitProgram variants[VariantCount];
+    LitProgram shadow;
+    GlProgram blob;
     int blobViewProj = -1;
+    // Counts the views drawn, so that each program is given a view's uniforms once.
+    uint64_t viewSerial = 0;
+    const LitProgram* current = nullptr;
     unsigned blobVao = 0, blobQuad = 0;
     // Every camera's discs of a frame, one after the other.
     StreamBuffer blobInstances;
@@ -333,50 +382,70 @@ struct SceneDrawer::Impl {
     std::unordered_map<const InstancedMesh*, InstanceEntry> instances;
     uint64_t frame = 0;
 
-    std::vector<DrawItem> opaque, transparent;
+    std::vector<DrawItem> opaque, background, transparent;
     std::vector<float> blobData;
 
-    void SetCamera(const LitUniforms& u, const View& v) {
-        glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, v.viewProj.m);
-        glUniform3f(u.eye, v.eye.x, v.eye.y, v.eye.z);
-        glUniform3f(u.lightDir, v.lightDir.x, v.lightDir.y, v.lightDir.z);
-        glUniform3f(u.lightColor, v.lightColor.r, v.lightColor.g, v.lightColor.b);
-        glUniform3f(u.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
-        glUniform1i(u.tex, 0);
-        glUniform1i(u.shadowPass, 0);
+    // Makes `p` current, with the view's uniforms if it has not had them yet. A variant that
+    // does not build is reported once and draws nothing.
+    const LitUniforms& Use(LitProgram& p, const View& v) {
+        if (std::string error; !p.program.Id() && !p.failed && !p.Build(error))
+            Log::Error("Renderer: " + error + "; what it draws is left out");
+        if (current != &p) {
+            p.program.Use();
+            current = &p;
+        }
+        if (p.viewSet != viewSerial) {
+            p.viewSet = viewSerial;
+            const LitUniforms& u = p.u;
+            glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, v.viewProj.m);
+            glUniform3f(u.eye, v.eye.x, v.eye.y, v.eye.z);
+            glUniform3f(u.lightDir, v.lightDir.x, v.lightDir.y, v.lightDir.z);
+            glUniform3f(u.lightColor, v.lightColor.r, v.lightColor.g, v.lightColor.b);
+            glUniform3f(u.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
+            glUniform1i(u.tex, 0);
+            glUniform3f(u.shadowDir, v.shadowDir.x, v.shadowDir.y, v.shadowDir.z);
+            glUniform1f(u.ground, kShadowLift);
+        }
+        return p.u;
     }
 
-    void SetMaterial(const LitUniforms& u, const Material* m, const Color& tint, GpuCache& cache, RenderStats& stats) {
+    // Binds the material's texture and culling, picks the program variant that draws it and
+    // gives it the material's uniforms.
+    const LitUniforms& UseMaterial(int variant, const Material* m, const Color& tint, const View& v, GpuCache& cache,
+                                   RenderStats& stats) {
         static const Material plain;
         const Material& mat = m ? *m : plain;
+        const unsigned tex = cache.GetTexture(mat.texture, stats);
+        if (tex) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            variant |= Textured;
+        }
+        const LitUniforms& u = Use(variants[variant], v);
         const Color c{mat.color.r * tint.r, mat.color.g * tint.g, mat.color.b * tint.b, mat.color.a * tint.a};
         glUniform4f(u.color, c.r, c.g, c.b, c.a);
-        glUniform2f(u.uvOffset, mat.textureOffset.x, mat.textureOffset.y);
-        glUniform2f(u.uvScale, mat.textureScale.x, mat.textureScale.y);
+        if (tex) {
+            glUniform2f(u.uvOffset, mat.textureOffset.x, mat.textureOffset.y);
+            glUniform2f(u.uvScale, mat.textureScale.x, mat.textureScale.y);
+        }
         glUniform1i(u.lit, mat.unlit ? 0 : 1);
-        unsigned tex = cache.GetTexture(mat.texture, stats);
-        glUniform1i(u.textured, tex ? 1 : 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, tex ? tex : cache.White());
         if (mat.doubleSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
+        return u;
     }
 
-    // The items in view, each under its own material, with the plain lit program.
+    // The items in view, each under its own material.
     void DrawLit(const std::vector<DrawItem>& items, const View& v, GpuCache& cache, RenderStats& stats) {
-        lit.Use();
-        SetCamera(litU, v);
         for (const DrawItem& it : items) {
             if (!it.meshVisible) continue;
-            SetMaterial(litU, it.material, it.color, cache, stats);
-            DrawMesh(it, stats);
+            const LitUniforms& u = UseMaterial(it.smooth ? Smooth : 0, it.material, it.color, v, cache, stats);
+            DrawMesh(u, it, stats);
         }
     }
 
-    void DrawMesh(const DrawItem& it, RenderStats& stats) {
-        glUniformMatrix4fv(litU.model, 1, GL_FALSE, it.model.m);
-        glUniformMatrix3fv(litU.normalMat, 1, GL_FALSE, it.normalMat);
-        glUniform1i(litU.smooth, it.smooth ? 1 : 0);
+    void DrawMesh(const LitUniforms& u, const DrawItem& it, RenderStats& stats) {
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, it.model.m);
+        glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, it.normalMat);
         glBindVertexArray(it.mesh->vao);
         glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.drawCalls;
@@ -442,6 +511,7 @@ struct SceneDrawer::Impl {
     // when its shadow may be in view.
     void GatherVisible(const World& world, const View& v, GpuCache& cache, RenderStats& stats) {
         opaque.clear();
+        background.clear();
         transparent.clear();
         for (const MeshRenderer* r : world.FindAllComponents<MeshRenderer>()) {
             if (!r->enabled) continue;
@@ -476,13 +546,14 @@ struct SceneDrawer::Impl {
             it.distance = Dot(it.worldCentre - v.eye, v.forward);
             const float alpha = (it.material ? it.material->color.a : 1) * it.color.a;
             if ((it.material && it.material->transparent) || alpha < 0.999f) transparent.push_back(it);
+            else if (it.material && it.material->background) background.push_back(it);
             else opaque.push_back(it);
         }
     }
 
-    // Depth-tested, back faces culled, nothing blended: the crowds draw in the same state. Some
-    // opaque items are gathered only for their shadow and are not drawn here.
-    void DrawOpaque(const View& v, GpuCache& cache, RenderStats& stats) {
+    // Depth-tested, back faces culled, nothing blended: the crowds, the opaque meshes and the
+    // background all draw in this state.
+    void BeginOpaque() {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glFrontFace(GL_CW);
@@ -490,18 +561,14 @@ struct SceneDrawer::Impl {
         glDisable(GL_BLEND);
         glDisable(GL_STENCIL_TEST);
         glBindSampler(0, repeatSampler);
-
-        DrawLit(opaque, v, cache, stats);
     }
 
-    // One instanced draw per crowd in view; the instanced program is set up only if a crowd is
-    // drawn. A crowd out of view costs nothing: most of the time the camera looks down at the
-    // play and the stands lie outside the picture, and their figures are most of the frame's
-    // vertices.
+    // One instanced draw per crowd in view. A crowd out of view costs nothing: most of the time
+    // the camera looks down at the play and the stands lie outside the picture, and their
+    // figures are most of the frame's vertices.
     void DrawCrowds(const World& world, const View& v, float time, GpuCache& cache, RenderStats& stats) {
         // How far the motion lifts a figure (its hop) and its hands above where they stand.
         constexpr float kMotionReach = 1.6f;
-        bool anyInstanced = false;
         for (const InstancedMesh* im : world.FindAllComponents<InstancedMesh>()) {
             if (!im->enabled || im->instances.empty()) continue;
             const std::shared_ptr<Mesh> mesh = MeshLibrary::Find(im->mesh);
@@ -529,21 +596,16 @@ struct SceneDrawer::Impl {
                 continue;
             }
             const InstanceEntry* e = Instances(*im, *g, stats);
-            if (!anyInstanced) {
-                instanced.Use();
-                SetCamera(instU, v);
-                anyInstanced = true;
-            }
             float normalMat[9];
             NormalMatrix(t.Rotation(), scale, normalMat);
             const Material* mat = im->material.empty() ? nullptr : MaterialLibrary::Find(im->material);
-            SetMaterial(instU, mat, Color{}, cache, stats);
-            glUniformMatrix4fv(instU.model, 1, GL_FALSE, model.m);
-            glUniformMatrix3fv(instU.normalMat, 1, GL_FALSE, normalMat);
-            glUniform1i(instU.smooth, mesh->smooth && !mesh->normals.empty() ? 1 : 0);
-            glUniform1f(instU.time, time);
-            glUniform1f(instU.motion, im->motion);
-            glUniform1f(instU.motionSpeed, im->motionSpeed);
+            const int variant = Instanced | (mesh->smooth && !mesh->normals.empty() ? Smooth : 0);
+            const LitUniforms& u = UseMaterial(variant, mat, Color{}, v, cache, stats);
+            glUniformMatrix4fv(u.model, 1, GL_FALSE, model.m);
+            glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, normalMat);
+            glUniform1f(u.time, time);
+            glUniform1f(u.motion, im->motion);
+            glUniform1f(u.motionSpeed, im->motionSpeed);
             glBindVertexArray(e->vao);
             glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, e->count);
             ++stats.drawCalls;
@@ -574,20 +636,20 @@ struct SceneDrawer::Impl {
 
     // Every opaque caster pressed flat onto the ground along the light.
     void DrawFlatShadows(const View& v, RenderStats& stats) {
-        lit.Use();
-        glUniform1i(litU.shadowPass, 1);
-        glUniform3f(litU.shadowDir, v.shadowDir.x, v.shadowDir.y, v.shadowDir.z);
-        glUniform1f(litU.ground, kShadowLift);
-        glUniform4f(litU.color, 0, 0, 0, kShadowAlpha);
-        for (const DrawItem& it : opaque) {
-            if (!it.castsShadow) continue;
-            glUniformMatrix4fv(litU.model, 1, GL_FALSE, it.model.m);
-            glBindVertexArray(it.mesh->vao);
-            glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++stats.drawCalls;
-            stats.triangles += it.mesh->indexCount / 3;
-        }
-        glUniform1i(litU.shadowPass, 0);
+        bool any = false;
+        for (const std::vector<DrawItem>* list : {&opaque, &background})
+            for (const DrawItem& it : *list) {
+                if (!it.castsShadow) continue;
+                if (!any) {
+                    glUniform4f(Use(shadow, v).color, 0, 0, 0, kShadowAlpha);
+                    any = true;
+                }
+                glUniformMatrix4fv(shadow.u.model, 1, GL_FALSE, it.model.m);
+                glBindVertexArray(it.mesh->vao);
+                glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+                ++stats.drawCalls;
+                stats.triangles += it.mesh->indexCount / 3;
+            }
     }
 
     // The soft discs under objects that ask for one, all in one instanced draw.
@@ -605,6 +667,7 @@ struct SceneDrawer::Impl {
         }
         if (blobData.empty()) return;
         blob.Use();
+        current = nullptr;
         glUniformMatrix4fv(blobViewProj, 1, GL_FALSE, v.viewProj.m);
         glBindVertexArray(blobVao);
         const size_t offset = blobInstances.Write(blobData.data(), blobData.size() * sizeof(float));
@@ -638,11 +701,21 @@ SceneDrawer::~SceneDrawer() { Release(); }
 
 bool SceneDrawer::Initialise(std::string& error) {
     Impl& m = *impl_;
-    if (!m.lit.Build("lit", "", kLitVertex, kLitFragment, error)) return false;
-    if (!m.instanced.Build("instanced", "#define INSTANCED 1\n", kLitVertex, kLitFragment, error)) return false;
+    for (int variant = 0; variant < VariantCount; ++variant) {
+        std::string name = "lit", defines;
+        for (auto [bit, word] : {std::pair{Instanced, "INSTANCED"}, {Textured, "TEXTURED"}, {Smooth, "SMOOTH"}})
+            if (variant & bit) {
+                name += std::string(" ") + word;
+                defines += std::string("#define ") + word + " 1\n";
+            }
+        m.variants[variant].name = name;
+        m.variants[variant].defines = defines;
+    }
+    m.shadow.name = "flat shadow";
+    m.shadow.defines = "#define SHADOW 1\n";
+    // The plain variant stands for them all: if it builds, the GL takes the shader.
+    if (!m.variants[0].Build(error)) return false;
     if (!m.blob.Build("blob shadow", "", kBlobVertex, kBlobFragment, error)) return false;
-    m.litU.Find(m.lit);
-    m.instU.Find(m.instanced);
     m.blobViewProj = m.blob.Uniform("uViewProj");
 
     const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
@@ -661,9 +734,11 @@ bool SceneDrawer::Initialise(std::string& error) {
     m.PointBlobInstances(0);
     glBindVertexArray(0);
 
-    // Textures on models repeat (a scrolling offset wraps round) and stay smooth when small.
+    // Textures on models repeat (a scrolling offset wraps round) and stay smooth when small. Each
+    // pixel reads the nearest mip-map level, not a blend of two: the grass, seats and kits look
+    // the same, and a software GL samples them a third faster.
     glGenSamplers(1, &m.repeatSampler);
-    glSamplerParameteri(m.repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(m.repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glSamplerParameteri(m.repeatSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(m.repeatSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(m.repeatSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -684,8 +759,13 @@ void SceneDrawer::Release() {
     }
     if (m.repeatSampler) glDeleteSamplers(1, &m.repeatSampler);
     m.blobVao = m.blobQuad = m.repeatSampler = 0;
-    m.lit.Reset();
-    m.instanced.Reset();
+    auto reset = [](LitProgram& p) {
+        p.program.Reset();
+        p.failed = false;
+        p.viewSet = 0;
+    };
+    for (LitProgram& p : m.variants) reset(p);
+    reset(m.shadow);
     m.blob.Reset();
 }
 
@@ -712,9 +792,16 @@ void SceneDrawer::Draw(const Camera& camera, const World& world, int width, int 
     ClearViewport(camera, px);
     ++stats.cameras;
     const View view = ViewOf(camera, px, world);
+    // Every program takes this view's uniforms again when it is first used for it.
+    ++m.viewSerial;
+    m.current = nullptr;
     m.GatherVisible(world, view, cache, stats);
-    m.DrawOpaque(view, cache, stats);
+    m.BeginOpaque();
+    // The crowds first: their figures hide much of the stands' textured seats behind them. Some
+    // opaque items are gathered only for their shadow; DrawLit leaves those out.
     m.DrawCrowds(world, view, time, cache, stats);
+    m.DrawLit(m.opaque, view, cache, stats);
+    m.DrawLit(m.background, view, cache, stats);
     m.DrawShadows(world, view, stats);
     m.DrawSeeThrough(view, cache, stats);
     RestoreState();

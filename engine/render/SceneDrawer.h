@@ -1,6 +1,6 @@
-// The 3D part of the renderer: one camera's view of the world. Opaque meshes first, then the
-// instanced crowds, then the shadows on the ground, then the see-through meshes from back to
-// front.
+// The 3D part of the renderer: one camera's view of the world. The instanced crowds first, then
+// the opaque meshes, then the background (the sky, the ground round the pitch) where they left it
+// showing, then the shadows on the ground, then the see-through meshes from back to front.
 #pragma once
 
 #include <cstdint>

@@ -636,6 +636,8 @@ void RegisterStadiumArt() {
 
     SetMaterial("Pitch", {1, 1, 1, 1}, "grass");
     SetMaterial("Ground", {1, 1, 1, 1}, "grass");
+    // The sky and the ground round the pitch lie behind the stands, boards and floodlights.
+    for (const char* behind : {"Sky", "Ground"}) eng::MaterialLibrary::Get(behind).background = true;
     SetMaterial("PitchLines", {1, 1, 1, 1});
     SetMaterial("AdBoards", {1, 1, 1, 1}, "ad_boards", true);
     SetMaterial("StandSeats", {1, 1, 1, 1}, "crowd");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/ui/Interface.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -36,6 +37,55 @@ TEST_F(RenderPicture, GroundAndABoxLandWhereTheCameraSeesThem) {
     const Color front = At(img, PixelOf({3, 0.3f, -0.501f}));
     EXPECT_TRUE(Reddish(top) && Reddish(front));
     EXPECT_GT(std::fabs(top.r - front.r), 0.05f);
+}
+
+// A ridge roof whose two slopes share the ridge's corners, drawn as a mesh and as a crowd of one:
+// each slope is one flat shade, the one facing the light brighter, however its corners are shared.
+TEST_F(RenderPicture, FacesSharingCornersEachShadeFlat) {
+    Mesh roof;
+    roof.vertices = {{-1, 1, 0}, {1, 1, 0}, {-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
+    roof.indices = {2, 0, 1, 2, 1, 3, 5, 1, 0, 5, 0, 4};
+    // Dark enough that the lit slope stays below full red.
+    roof.colors.assign(roof.vertices.size(), {0.5f, 0.03f, 0.03f, 1});
+    MeshLibrary::Add("roof", roof);
+    AddCamera({0, 9, -1}, {0, 0.5f, 0});
+    GameObject& sun = engine.GetWorld().CreateObject("sun");
+    sun.transform.LookAt({0, -1, 1});
+    sun.AddComponent<Light>();
+    AddMesh("roof", "roof", {-1.5f, 0, 0}, "");
+    auto& crowd = engine.GetWorld().CreateObject("crowd").AddComponent<InstancedMesh>();
+    crowd.mesh = "roof";
+    crowd.motion = 0;
+    crowd.instances.push_back({{1.5f, 0, 0}});
+    crowd.MarkDirty();
+    const Image img = Frame();
+
+    for (float x : {-1.5f, 1.5f}) {
+        SCOPED_TRACE(x < 0 ? "mesh" : "crowd");
+        // Toward the light, at both ends and by the ridge; then the slope turned away from it.
+        const Color lit[] = {At(img, PixelOf({x - 0.7f, 0.2f, -0.8f})), At(img, PixelOf({x + 0.7f, 0.2f, -0.8f})),
+                             At(img, PixelOf({x, 0.9f, -0.1f}))};
+        const Color away[] = {At(img, PixelOf({x - 0.7f, 0.2f, 0.8f})), At(img, PixelOf({x, 0.9f, 0.1f}))};
+        for (const Color& c : lit) EXPECT_NEAR(c.r, lit[0].r, 1.5f / 255);
+        for (const Color& c : away) EXPECT_NEAR(c.r, away[0].r, 1.5f / 255);
+        EXPECT_TRUE(Reddish(lit[0]));
+        EXPECT_LT(lit[0].r, 0.95f);
+        EXPECT_GT(away[0].r, 0.1f);
+        EXPECT_GT(lit[0].r, away[0].r + 0.2f);
+    }
+}
+
+// A background drawn after the rest still shows only where nothing stands in front of it.
+TEST_F(RenderPicture, ABackgroundShowsOnlyWhereNothingCoversIt) {
+    Material& sky = MaterialLibrary::Get("Backdrop");
+    sky.color = {0.1f, 0.2f, 0.9f, 1};
+    sky.unlit = sky.doubleSided = sky.background = true;
+    AddCamera({0, 0, -6}, {0, 0, 0});
+    AddMesh("backdrop", "quad", {0, 0, 4}, "Backdrop").transform.SetLocalScale({40, 40, 1});
+    AddMesh("box", "box", {0, 0, 0}, "Red");
+    const Image img = Frame();
+    EXPECT_TRUE(Reddish(At(img, PixelOf({0, 0, -0.5f}))));
+    EXPECT_TRUE(Bluish(At(img, PixelOf({2.5f, 1.5f, 4}))));
 }
 
 TEST_F(RenderPicture, ShadowsDarkenTheGroundUnderObjects) {
@@ -190,6 +240,37 @@ TEST_F(RenderPicture, InterfaceElementsScaleFromTheReferenceResolution) {
     badge.transform.SetPosition({0.75f, 2, 0});
     img = Frame();
     EXPECT_TRUE(Dark(At(img, {480, 90})));
+}
+
+// A picture of one-pixel checks: drawn at its own size every check shows; drawn at a third of it
+// the checks blend into an even grey rather than a scatter of black and white.
+TEST_F(RenderPicture, APictureKeepsItsTexelsAtItsSizeAndBlendsThemWhenDrawnSmaller) {
+    Image checks(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) checks.SetPixel(x, y, (x + y) % 2 ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1});
+    TextureLibrary::Add("checks", checks);
+    // At half the reference, 64 reference pixels are the picture's own 32.
+    for (auto [x, size] : {std::pair{0.25f, 64.0f}, {0.75f, 20.0f}}) {
+        GameObject& o = engine.GetWorld().CreateObject("checks");
+        o.transform.SetPosition({x, 0.5f, 0});
+        auto& overlay = o.AddComponent<OverlayTexture>();
+        overlay.texture = "checks";
+        overlay.size = {size, size};
+    }
+    const Image img = Frame();
+    int sharp = 0, grey = 0;
+    for (int dy = -4; dy < 4; ++dy)
+        for (int dx = -4; dx < 4; ++dx) {
+            const float own = img.GetPixel(160 + dx, 180 + dy).g;
+            sharp += own < 0.02f || own > 0.98f;
+            if (dx >= -2 && dx < 2 && dy >= -2 && dy < 2) {
+                const float small = img.GetPixel(480 + dx, 180 + dy).g;
+                grey += small > 0.3f && small < 0.7f;
+            }
+        }
+    EXPECT_EQ(sharp, 64);
+    EXPECT_EQ(grey, 16);
+    EXPECT_NE(img.GetPixel(160, 180).g, img.GetPixel(161, 180).g);
 }
 
 int InkInside(const Image& img, const Rect& r) {
