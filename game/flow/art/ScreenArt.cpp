@@ -164,10 +164,10 @@ Image MakeBackground() {
 
 // White with a soft top highlight and a darker rim; the images tint it.
 Image MakeButton() {
-    const int w = 192, h = 64;
+    constexpr int w = 192, h = 64;
     Image image(w, h, {1, 1, 1, 0});
     Fill(image, RoundedRect(0.5f, 0.5f, w - 0.5f, h - 0.5f, 18), Color{0.72f, 0.72f, 0.72f, 1});
-    Fill(image, RoundedRect(3, 3, w - 3.0f, h - 3.0f, 15), [h](float, float y) {
+    Fill(image, RoundedRect(3, 3, w - 3.0f, h - 3.0f, 15), [](float, float y) {
         const float t = y / static_cast<float>(h);
         const float v = 1.0f - 0.18f * t;
         return Color{v, v, v, 1};
