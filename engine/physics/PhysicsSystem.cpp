@@ -43,6 +43,9 @@ bool InScene(const Collider& c) {
     return c.IsAlive() && c.enabled && c.Owner().IsAlive() && c.Owner().ActiveInHierarchy();
 }
 
+// LossyScale's answer, read in place for a transform without a parent.
+Vec3 ScaleOf(const Transform& t) { return t.Parent() ? t.LossyScale() : t.LocalScale(); }
+
 // The shape of a collider in its group's body frame. Mesh data is copied only when asked.
 ShapeDesc Describe(const Collider& c, const GameObject& root, bool withMesh) {
     ShapeDesc d;
@@ -229,7 +232,7 @@ struct PhysicsSystem::Impl {
             if (!in.SameFields(*live[i])) return false;
             const Transform& own = live[i]->Owner().transform;
             if (in.onRoot) {
-                if (!poseKept && !(own.LossyScale() == in.scale)) return false;
+                if (!poseKept && !(ScaleOf(own) == in.scale)) return false;
                 continue;
             }
             for (const Transform* t = &own; t; t = t->Parent(), ++link)
@@ -340,11 +343,33 @@ struct PhysicsSystem::Impl {
         }
     }
 
+    static BodyKind KindOf(const Group& g) {
+        return g.rb ? (g.rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic) : BodyKind::Static;
+    }
+    static bool Active(const Group& g) {
+        return !g.rb || (g.rb->IsAlive() && g.rb->Owner().IsAlive() && g.rb->Owner().ActiveInHierarchy());
+    }
+
+    // The common case, without gathering the live colliders: the body exists, its colliders in
+    // the scene are exactly the built ones, in order, and read as when they were described. A
+    // recorded input list is never empty, so the body has shapes and nothing would drop it.
+    static bool Standing(const Group& g, unsigned stamp) {
+        if (!g.body || g.inputs.empty() || g.kind != KindOf(g) || !Active(g)) return false;
+        size_t n = 0;
+        for (Collider* c : g.members) {
+            if (!InScene(*c)) continue;
+            if (n == g.built.size() || g.built[n] != c) return false;
+            ++n;
+        }
+        return n == g.built.size() && InputsUnchanged(g, g.built, stamp == g.stamp);
+    }
+
     // Builds, rebuilds or drops the group's body so that it matches the components. Returns
     // whether a body exists afterwards.
     bool Reconcile(Group& g, unsigned stamp) {
-        const BodyKind kind = g.rb ? (g.rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic) : BodyKind::Static;
-        const bool active = !g.rb || (g.rb->IsAlive() && g.rb->Owner().IsAlive() && g.rb->Owner().ActiveInHierarchy());
+        if (Standing(g, stamp)) return true;
+        const BodyKind kind = KindOf(g);
+        const bool active = Active(g);
         liveScratch.clear();
         shapeScratch.clear();
         if (active)
@@ -355,9 +380,6 @@ struct PhysicsSystem::Impl {
             Unbuild(g);
             return false;
         }
-        // Nothing a shape is made from has changed since the last look: the body stands as built.
-        if (g.body && g.kind == kind && g.built == liveScratch && InputsUnchanged(g, liveScratch, stamp == g.stamp))
-            return true;
         for (Collider* c : liveScratch) shapeScratch.push_back(Describe(*c, *g.root, false));
         if (g.body) {
             bool same = g.kind == kind && g.built == liveScratch;
