@@ -336,7 +336,8 @@ struct PhysicsSystem::Impl {
     // `stamp == g.stamp` says no transform from the root up has been written since the group's
     // stamp was taken (which is never before its inputs were read); the root's scale then holds.
     static bool Standing(const Group& g, unsigned stamp) {
-        if (!g.body || g.inputs.empty() || g.kind != KindOf(g) || !Active(g)) return false;
+        if (!g.body || g.inputs.empty() || g.inputs.size() != g.built.size() || g.kind != KindOf(g) || !Active(g))
+            return false;
         const bool poseKept = stamp == g.stamp;
         const size_t count = g.built.size();
         size_t n = 0, link = 0;
