@@ -115,7 +115,7 @@ void PhysicsWorld::Impl::RefreshRoles() {
 
 void PhysicsWorld::Impl::PlaceGhosts(Body& b, const btTransform& bodyPose) {
     for (Shape& s : b.shapes)
-        if (s.ghost) s.PlaceGhost(bodyPose * s.local);
+        if (s.ghost) s.PlaceGhostOn(bodyPose);
 }
 
 void PhysicsWorld::Impl::PlaceStatic(Body& b) {
@@ -338,6 +338,7 @@ void PhysicsWorld::SetShapePose(BodyId id, int shape, const Vec3& center, const 
     s.desc.center = center;
     s.desc.rotation = rotation;
     s.local = ToBt(center, rotation);
+    s.turnKnown = false;
     if (s.ghost) {
         s.PlaceGhost(bodyPose * s.local);
     } else if (b->compound && s.child >= 0) {

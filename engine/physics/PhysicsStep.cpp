@@ -21,8 +21,9 @@ void PhysicsWorld::Step(float dt) {
     // A kinematic body that is asked to move wakes (and so wakes what it touches); one that
     // stands still may fall asleep like any other body.
     for (Body* b : w.kinematics) {
-        bool moves = !(b->toPos == b->fromPos) || !(b->toRot == b->fromRot);
-        if (moves && b->rigid) b->rigid->activate(true);
+        b->turns = !(b->fromRot == b->toRot);
+        b->still = b->fromPos == b->toPos && !b->turns;
+        if (!b->still && b->rigid) b->rigid->activate(true);
         b->kinematicVelocity = (b->toPos - b->fromPos) / dt;
     }
 
@@ -31,14 +32,13 @@ void PhysicsWorld::Step(float dt) {
         for (Body* b : w.kinematics) {
             // A body standing still this tick is at the same pose in every sub-step: once placed,
             // it stays placed.
-            const bool still = b->fromPos == b->toPos && b->fromRot == b->toRot;
-            if (still && b->placed) continue;
+            if (b->still && b->placed) continue;
             btVector3 p = b->fromPos.lerp(b->toPos, t);
-            if (b->fromRot == b->toRot) b->pose.setOrigin(p);
+            if (!b->turns) b->pose.setOrigin(p);
             else b->pose = btTransform(b->fromRot.slerp(b->toRot, t), p);
             if (b->motion) b->motion->setWorldTransform(b->RigidTarget());
             w.PlaceGhosts(*b, b->pose);
-            b->placed = still;
+            b->placed = b->still;
         }
         for (Body* b : w.dynamics) {
             btRigidBody& r = *b->rigid;

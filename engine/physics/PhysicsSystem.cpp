@@ -43,6 +43,9 @@ bool InScene(const Collider& c) {
     return c.IsAlive() && c.enabled && c.Owner().IsAlive() && c.Owner().ActiveInHierarchy();
 }
 
+// LossyScale's answer, read in place for a transform without a parent.
+Vec3 ScaleOf(const Transform& t) { return t.Parent() ? t.LossyScale() : t.LocalScale(); }
+
 // The shape of a collider in its group's body frame. Mesh data is copied only when asked.
 ShapeDesc Describe(const Collider& c, const GameObject& root, bool withMesh) {
     ShapeDesc d;
@@ -218,27 +221,6 @@ struct PhysicsSystem::Impl {
         g.chain.clear();
     }
 
-    // Whether the live colliders read exactly as when the group's shapes were last described.
-    // `poseKept` says no transform from the root up has been written since the group's stamp was
-    // taken (which is never before its inputs were read); the root's scale then still holds.
-    static bool InputsUnchanged(const Group& g, const std::vector<Collider*>& live, bool poseKept) {
-        if (g.inputs.empty() || g.inputs.size() != live.size()) return false;
-        size_t link = 0;
-        for (size_t i = 0; i < live.size(); ++i) {
-            const ShapeInputs& in = g.inputs[i];
-            if (!in.SameFields(*live[i])) return false;
-            const Transform& own = live[i]->Owner().transform;
-            if (in.onRoot) {
-                if (!poseKept && !(own.LossyScale() == in.scale)) return false;
-                continue;
-            }
-            for (const Transform* t = &own; t; t = t->Parent(), ++link)
-                if (link >= in.chainEnd || !(g.chain[link] == ChainLink{t, t->ChangeCount()})) return false;
-            if (link != in.chainEnd) return false;
-        }
-        return true;
-    }
-
     static void RecordInputs(Group& g, const std::vector<Collider*>& live) {
         g.inputs.clear();
         g.chain.clear();
@@ -340,11 +322,48 @@ struct PhysicsSystem::Impl {
         }
     }
 
+    static BodyKind KindOf(const Group& g) {
+        return g.rb ? (g.rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic) : BodyKind::Static;
+    }
+    static bool Active(const Group& g) {
+        return !g.rb || (g.rb->IsAlive() && g.rb->Owner().IsAlive() && g.rb->Owner().ActiveInHierarchy());
+    }
+
+    // The common case, in one pass and without gathering the live colliders: the body exists,
+    // its colliders in the scene are exactly the built ones, in order, and each reads exactly as
+    // when the shapes were last described. Inputs are recorded for every built collider or for
+    // none, and never for an empty list, so the body has shapes and nothing would drop it.
+    // `stamp == g.stamp` says no transform from the root up has been written since the group's
+    // stamp was taken (which is never before its inputs were read); the root's scale then holds.
+    static bool Standing(const Group& g, unsigned stamp) {
+        if (!g.body || g.inputs.empty() || g.inputs.size() != g.built.size() || g.kind != KindOf(g) || !Active(g))
+            return false;
+        const bool poseKept = stamp == g.stamp;
+        const size_t count = g.built.size();
+        size_t n = 0, link = 0;
+        for (Collider* c : g.members) {
+            if (!InScene(*c)) continue;
+            if (n == count || g.built[n] != c) return false;
+            const ShapeInputs& in = g.inputs[n++];
+            if (!in.SameFields(*c)) return false;
+            const Transform& own = c->Owner().transform;
+            if (in.onRoot) {
+                if (!poseKept && !(ScaleOf(own) == in.scale)) return false;
+                continue;
+            }
+            for (const Transform* t = &own; t; t = t->Parent(), ++link)
+                if (link >= in.chainEnd || !(g.chain[link] == ChainLink{t, t->ChangeCount()})) return false;
+            if (link != in.chainEnd) return false;
+        }
+        return n == count;
+    }
+
     // Builds, rebuilds or drops the group's body so that it matches the components. Returns
     // whether a body exists afterwards.
     bool Reconcile(Group& g, unsigned stamp) {
-        const BodyKind kind = g.rb ? (g.rb->isKinematic ? BodyKind::Kinematic : BodyKind::Dynamic) : BodyKind::Static;
-        const bool active = !g.rb || (g.rb->IsAlive() && g.rb->Owner().IsAlive() && g.rb->Owner().ActiveInHierarchy());
+        if (Standing(g, stamp)) return true;
+        const BodyKind kind = KindOf(g);
+        const bool active = Active(g);
         liveScratch.clear();
         shapeScratch.clear();
         if (active)
@@ -355,9 +374,6 @@ struct PhysicsSystem::Impl {
             Unbuild(g);
             return false;
         }
-        // Nothing a shape is made from has changed since the last look: the body stands as built.
-        if (g.body && g.kind == kind && g.built == liveScratch && InputsUnchanged(g, liveScratch, stamp == g.stamp))
-            return true;
         for (Collider* c : liveScratch) shapeScratch.push_back(Describe(*c, *g.root, false));
         if (g.body) {
             bool same = g.kind == kind && g.built == liveScratch;

@@ -63,12 +63,24 @@ bool SegmentSurelyFar(const btVector3& p0, const btVector3& p1, const btVector3&
 // the box is grown by r: the grown box lies within e + 2r of c along each world axis (a unit
 // grown in the box's own frame spans at most sqrt(3) along a world axis). The cheapest first
 // look, for the many trigger boxes nowhere near the ball; unsure answers say no.
-bool BoxSurelyFar(const btVector3& p0, const btVector3& p1, const btVector3& c, const btVector3& e, float r) {
+// The segment's side of that look, worked out once for all the boxes it is held against.
+struct SweptSpan {
+    btVector3 lo, hi, far;  // per world axis: lowest, highest, largest magnitude
+    float twoR = 0;
+    SweptSpan(const btVector3& p0, const btVector3& p1, float r) : twoR(2 * r) {
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = std::min(p0[i], p1[i]);
+            hi[i] = std::max(p0[i], p1[i]);
+            far[i] = std::max(std::fabs(lo[i]), std::fabs(hi[i]));
+        }
+    }
+};
+
+bool BoxSurelyFar(const SweptSpan& s, const btVector3& c, const btVector3& e) {
     for (int i = 0; i < 3; ++i) {
-        const float lo = std::min(p0[i], p1[i]), hi = std::max(p0[i], p1[i]);
-        const float reach = e[i] + 2 * r;
-        const float slack = SureSlack * (1 + std::fabs(c[i]) + reach + std::max(std::fabs(lo), std::fabs(hi)));
-        if (lo > c[i] + reach + slack || hi < c[i] - reach - slack) return true;
+        const float reach = e[i] + s.twoR;
+        const float slack = SureSlack * (1 + std::fabs(c[i]) + reach + s.far[i]);
+        if (s.lo[i] > c[i] + reach + slack || s.hi[i] < c[i] - reach - slack) return true;
     }
     return false;
 }
@@ -138,13 +150,14 @@ void PhysicsWorld::Impl::SweepSpheres() {
             btVector3 p0 = b->sweepStart[i];
             btVector3 p1 = now * s.local.getOrigin();
             float r = std::fabs(s.desc.radius);
+            const SweptSpan span(p0, p1, r);
             for (auto [tb, ti] : triggers) {
                 if (tb == b) continue;
                 const Shape& t = tb->shapes[ti];
                 const btTransform& tw = t.ghost->getWorldTransform();
                 bool hit = false;
                 if (t.desc.kind == ShapeKind::Box) {
-                    if (BoxSurelyFar(p0, p1, tw.getOrigin(), t.worldHalfExtents, r)) continue;
+                    if (BoxSurelyFar(span, tw.getOrigin(), t.worldHalfExtents)) continue;
                     btVector3 he(std::fabs(t.desc.halfExtents.x) + r, std::fabs(t.desc.halfExtents.y) + r,
                                  std::fabs(t.desc.halfExtents.z) + r);
                     // The grown box lies within its half-diagonal of its centre.

@@ -162,6 +162,23 @@ struct Shape {
         const btMatrix3x3 r = world.getBasis().absolute();
         worldHalfExtents.setValue(r[0].dot(he), r[1].dot(he), r[2].dot(he));
     }
+    // Places the ghost at body * local. A body that moves without turning changes only the
+    // origin, so the turned part of the product (and the extents, which follow the turn alone)
+    // is kept for as long as the body's turn stays bit for bit. Cleared whenever `local` changes.
+    bool turnKnown = false;
+    btMatrix3x3 turnFrom;
+    btVector3 turnShift{0, 0, 0};
+    void PlaceGhostOn(const btTransform& body) {
+        const btMatrix3x3& turn = body.getBasis();
+        if (turnKnown && SameBits(turnFrom, turn)) {
+            ghost->setWorldTransform(btTransform(ghost->getWorldTransform().getBasis(), turnShift + body.getOrigin()));
+            return;
+        }
+        turnFrom = turn;
+        turnShift = local.getOrigin().dot3(turn[0], turn[1], turn[2]);
+        turnKnown = true;
+        PlaceGhost(btTransform(turn * local.getBasis(), turnShift + body.getOrigin()));
+    }
 };
 
 struct Body {
@@ -189,6 +206,8 @@ struct Body {
     // tick in which the body stands still has nothing to place. Cleared by anything that moves
     // the pose, the offset or a shape.
     bool placed = false;
+    // Kinematic, for the current tick: whether it turns, and whether it stands still altogether.
+    bool turns = false, still = false;
     btVector3 kinematicVelocity{0, 0, 0};
     float mass = 1, drag = 0, angularDrag = 0.05f;
     bool useGravity = true;

@@ -442,6 +442,35 @@ TEST(PhysicsWorldTest, ShapeMovedWithinAStandingBodyIsMetWhereItNowIs) {
     EXPECT_EQ(seen[0].b, (ShapeRef{ball, 0}));
 }
 
+// A trigger on a body that moves without turning is placed from what its last placement worked
+// out; moving the trigger within the body must not leave it where it was.
+TEST(PhysicsWorldTest, TriggerMovedWithinAMovingBodyIsMetWhereItNowIs) {
+    PhysicsWorld w;
+    BodyDesc keeper = Kinematic({0, 1, 0}, Capsule(0.3f, 1.8f));
+    keeper.shapes.push_back(Trigger(Box({0.2f, 0.2f, 0.2f}, {0, 0, 1})));
+    BodyId k = w.Add(keeper);
+    BodyId ball = w.Add(Ball({3, 1, 0}));
+    Vec3 p{0, 1, 0};
+    auto stride = [&] {
+        p.x += 3 * Tick;
+        w.SetKinematicTarget(k, p, Quat{});
+        w.Step(Tick);
+    };
+    for (int i = 0; i < 5; ++i) stride();
+    ASSERT_TRUE(w.TriggerEvents().empty());
+    w.SetShapePose(k, 1, {1, 0, 0}, Quat{});
+    std::vector<TriggerEvent> seen;
+    for (int i = 0; i < 60 && seen.empty(); ++i) {
+        stride();
+        seen = w.TriggerEvents();
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].trigger, (ShapeRef{k, 1}));
+    EXPECT_EQ(seen[0].other, (ShapeRef{ball, 0}));
+    // The hand's front face (1.2 ahead of the body) reaches the ball's surface.
+    EXPECT_NEAR(p.x, 3.0f - 0.16f - 1.2f, 0.1f);
+}
+
 TEST(PhysicsWorldTest, RaycastFindsTheNearestShapeAndSkipsTriggersUnlessAsked) {
     PhysicsWorld w;
     BodyId near = w.Add(Static({0, 0, 3}, Trigger(Box({1, 1, 0.5f}))));
