@@ -91,26 +91,47 @@ Interface::Interface() : previous_(ActiveSlot()) { ActiveSlot() = this; }
 Interface::~Interface() { ActiveSlot() = previous_; }
 Interface* Interface::Active() { return ActiveSlot(); }
 
-void Interface::Add(UIElement* e) { elements_.push_back(e); }
+void Interface::Add(UIElement* e) {
+    elements_.push_back(e);
+    indexStale_ = true;
+}
 void Interface::Remove(UIElement* e) {
     elements_.erase(std::remove(elements_.begin(), elements_.end(), e), elements_.end());
+    indexStale_ = true;
+}
+
+void Interface::Reindex() const {
+    buttons_.clear();
+    modals_.clear();
+    for (UIElement* e : elements_) {
+        if (auto* b = ComponentCast<UIButton>(e)) buttons_.push_back(b);
+        if (auto* m = ComponentCast<UIModal>(e)) modals_.push_back(m);
+    }
+    indexStale_ = false;
+}
+
+const std::vector<UIButton*>& Interface::Buttons() const {
+    if (indexStale_) Reindex();
+    return buttons_;
+}
+
+const std::vector<UIModal*>& Interface::Modals() const {
+    if (indexStale_) Reindex();
+    return modals_;
 }
 
 const UIModal* Interface::TopModal() const {
     const UIModal* top = nullptr;
-    for (const UIElement* e : elements_) {
-        const auto* m = ComponentCast<UIModal>(e);
-        if (m && m->Visible() && (!top || m->layer >= top->layer)) top = m;
-    }
+    for (const UIModal* m : Modals())
+        if (m->Visible() && (!top || m->layer >= top->layer)) top = m;
     return top;
 }
 
 UIButton* Interface::HitAt(Vec2 p, int w, int h, int minLayer, bool skipHeld) const {
     // The topmost: the highest layer, and of equal layers the one made last (drawn last).
     UIButton* hit = nullptr;
-    for (UIElement* e : elements_) {
-        auto* b = ComponentCast<UIButton>(e);
-        if (!b || !b->interactable || b->layer < minLayer || !b->Visible() || (skipHeld && b->IsHeld())) continue;
+    for (UIButton* b : Buttons()) {
+        if (!b->interactable || b->layer < minLayer || !b->Visible() || (skipHeld && b->IsHeld())) continue;
         if (!b->ScreenRect(w, h).Contains(p)) continue;
         if (!hit || b->layer >= hit->layer) hit = b;
     }
@@ -124,8 +145,8 @@ bool Interface::Reachable(const UIButton& b, int w, int h, int minLayer) const {
 
 std::vector<UIButton*> Interface::ReachableButtons(int w, int h, int minLayer) const {
     std::vector<UIButton*> out;
-    for (UIElement* e : elements_)
-        if (auto* b = ComponentCast<UIButton>(e); b && Reachable(*b, w, h, minLayer)) out.push_back(b);
+    for (UIButton* b : Buttons())
+        if (Reachable(*b, w, h, minLayer)) out.push_back(b);
     return out;
 }
 
@@ -140,10 +161,8 @@ void Interface::ReleaseUnavailableButtons() {
     const int minLayer = modal ? modal->layer : INT_MIN;
     // Gathered first: a release may add or remove elements.
     std::vector<UIButton*> gone;
-    for (UIElement* e : elements_)
-        if (auto* b = ComponentCast<UIButton>(e);
-            b && b->IsHeld() && (!b->Visible() || !b->interactable || b->layer < minLayer))
-            gone.push_back(b);
+    for (UIButton* b : Buttons())
+        if (b->IsHeld() && (!b->Visible() || !b->interactable || b->layer < minLayer)) gone.push_back(b);
     for (UIButton* b : gone) LetGo(*b, false);
 }
 
@@ -156,11 +175,7 @@ void Interface::ProcessInput(InputState& input, int screenW, int screenH) {
 
     // Buttons are gathered before their actions run: an action may add or remove elements.
     std::vector<UIButton*> buttons;
-    auto gather = [&] {
-        buttons.clear();
-        for (UIElement* e : elements_)
-            if (auto* b = ComponentCast<UIButton>(e)) buttons.push_back(b);
-    };
+    auto gather = [&] { buttons = Buttons(); };
     for (const Touch& t : input.RawTouches()) {
         // Touches count from the bottom-left, rectangles from the top-left.
         Vec2 p{t.position.x, static_cast<float>(screenH) - t.position.y};

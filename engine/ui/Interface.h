@@ -220,9 +220,19 @@ private:
     UIButton* Neighbour(const UIButton& from, Vec2 along, int screenW, int screenH, int minLayer) const;
     void Navigate(const InputState& input, int screenW, int screenH, int minLayer, std::vector<std::string>& consumed);
     void LetGo(UIButton& b, bool completed);
+    // The buttons and the screens among the elements, in element order.
+    const std::vector<UIButton*>& Buttons() const;
+    const std::vector<UIModal*>& Modals() const;
+    void Reindex() const;
 
     std::vector<GuiDraw> draws_;
     std::vector<UIElement*> elements_;
+    // Sorted out of `elements_` when first asked after an element came or went: an element joins
+    // from the base constructor, before its own type is known. Input walks these every frame
+    // instead of every text and image.
+    mutable std::vector<UIButton*> buttons_;
+    mutable std::vector<UIModal*> modals_;
+    mutable bool indexStale_ = false;
     Interface* previous_ = nullptr;
     bool navigation_ = true;
     bool focusShown_ = false;

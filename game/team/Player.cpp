@@ -2,6 +2,7 @@
 // runs by role, and the walk back to the set position while play is stopped.
 #include "game/team/Player.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -250,6 +251,16 @@ void Player::OnFrame() {
     self.SetPosition({p.x, 0, p.z});
 }
 
+void Player::ShowReadout(eng::UIText& readout, std::string_view label, float value, ShownReadout& shown) {
+    // The same bits make the same text; it is written again only if something else changed it.
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    if (shown.valid && shown.valueBits == bits && readout.text == shown.text) return;
+    readout.text = Readout(label, value);
+    shown.valueBits = bits;
+    shown.text = readout.text;
+    shown.valid = true;
+}
+
 void Player::Steer(bool holdsBall) {
     eng::Transform& self = GetTransform();
     GameUIHandler* ui = GameUIHandler::Instance.Get();
@@ -263,8 +274,8 @@ void Player::Steer(bool holdsBall) {
     const eng::Vec2 stick = eng::Input::Joystick(names::Joystick);
     const float h = stick.x, v = stick.y;
     if (ui) {
-        if (eng::UIText* x = ui->JoystickX.Get()) x->text = Readout("XVal=", h);
-        if (eng::UIText* y = ui->JoystickY.Get()) y->text = Readout("YVal=", v);
+        if (eng::UIText* x = ui->JoystickX.Get()) ShowReadout(*x, "XVal=", h, readoutX_);
+        if (eng::UIText* y = ui->JoystickY.Get()) ShowReadout(*y, "YVal=", v, readoutY_);
     }
 
     // The stick steers unless a pass is on its way to someone else. The heading goes through

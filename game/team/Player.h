@@ -3,7 +3,9 @@
 // back to its set position while play is stopped.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +22,8 @@ class BallScript;
 
 namespace eng {
 class Animation;
-}
+class UIText;
+}  // namespace eng
 
 namespace game {
 
@@ -144,6 +147,14 @@ private:
     void SetClipSpeed(std::string_view clip, float speed);
 
     eng::Ref<eng::GameObject> viewObject_;
+    // A stick readout as last written: a stick at rest, frame after frame, makes no new text.
+    struct ShownReadout {
+        uint32_t valueBits = 0;
+        std::string text;
+        bool valid = false;
+    };
+    static void ShowReadout(eng::UIText& readout, std::string_view label, float value, ShownReadout& shown);
+    ShownReadout readoutX_, readoutY_;
     // The buttons and the frame both ask who is steered; kept through each frame hook.
     eng::GameObject* FindControllable() const;
     ControllableMemo controllable_;

@@ -70,6 +70,8 @@ bool IsOpponent(const GameObject& o) {
     return o.tag == tags::AIStriker || o.tag == tags::AIMidfielder || o.tag == tags::AIDefender ||
            o.tag == tags::ComputerPlayer;
 }
+bool IsBall(const GameObject& o) { return o.tag == tags::Ball; }
+bool IsPlayer(const GameObject& o) { return o.tag == tags::Player; }
 
 std::string At(const char* what, Vec3 p) {
     char line[96];
@@ -80,7 +82,22 @@ std::string At(const char* what, Vec3 p) {
 
 }  // namespace
 
-Autopilot::Autopilot(eng::Engine& engine, uint32_t seed) : engine_(engine), random_(seed) {}
+Autopilot::Autopilot(eng::Engine& engine, uint32_t seed)
+    : engine_(engine), random_(seed), balls_(IsBall), players_(IsPlayer), opponents_(IsOpponent) {}
+
+const std::vector<GameObject*>& Autopilot::Live(Kind& kind) {
+    // Tags are set as a scene is made, so the kinds change only as objects come and go: with
+    // nothing new and nothing destroyed every pointer kept is still that object.
+    const eng::World& world = engine_.GetWorld();
+    if (kind.objectCount == world.ObjectCount() && kind.destroyCount == eng::Object::DestroyCount())
+        return kind.objects;
+    kind.objects.clear();
+    for (const auto& o : world.Objects())
+        if (o->IsAlive() && kind.matches(*o)) kind.objects.push_back(o.get());
+    kind.objectCount = world.ObjectCount();
+    kind.destroyCount = eng::Object::DestroyCount();
+    return kind.objects;
+}
 
 Autopilot::~Autopilot() {
     char line[128];
@@ -155,9 +172,9 @@ bool Autopilot::TakeRestart() {
         if (userCorner && now < restartGo_) {
             const Vec3 spot = KickerSpot(m.foulPosition);
             const GameObject* kicker = nullptr;
-            for (const GameObject* p : engine_.GetWorld().FindAllWithTag(tags::Player))
-                if (!kicker ||
-                    eng::Distance(p->transform.Position(), spot) < eng::Distance(kicker->transform.Position(), spot))
+            for (const GameObject* p : Live(players_))
+                if (p->ActiveInHierarchy() && (!kicker || eng::Distance(p->transform.Position(), spot) <
+                                                              eng::Distance(kicker->transform.Position(), spot)))
                     kicker = p;
             if (kicker) stick.x = kicker->transform.Right().x * m.foulPosition.x > 0 ? 1.0f : -1.0f;
         }
@@ -263,7 +280,12 @@ void Autopilot::BeforeFrame() {
         HoldSprint(false);
         return;
     }
-    GameObject* ball = engine_.GetWorld().FindWithTag(tags::Ball);
+    GameObject* ball = nullptr;
+    for (GameObject* o : Live(balls_))
+        if (o->ActiveInHierarchy()) {
+            ball = o;
+            break;
+        }
     if (!ball || !GameUIHandler::Instance) {
         HoldSprint(false);
         return;
@@ -272,7 +294,6 @@ void Autopilot::BeforeFrame() {
 }
 
 void Autopilot::Play(GameObject& ball) {
-    eng::World& world = engine_.GetWorld();
     const BallScript* script = ball.GetComponent<BallScript>();
     GameObject* holder = script ? script->ownerPlayer.Get() : nullptr;
     const Vec3 b = ball.transform.Position();
@@ -283,7 +304,8 @@ void Autopilot::Play(GameObject& ball) {
         me = holder;
     } else {
         float best = 1e9f;
-        for (GameObject* p : world.FindAllWithTag(tags::Player)) {
+        for (GameObject* p : Live(players_)) {
+            if (!p->ActiveInHierarchy()) continue;
             const float d = eng::Distance(p->transform.Position(), b);
             if (d < best) {
                 best = d;
@@ -349,17 +371,16 @@ Autopilot::Intent Autopilot::WithTheBall(const GameObject& me) {
     const Vec3 toGoal = Flat(goal - p).Normalized();
 
     // The nearest opponent, and whether one stands in the way.
-    eng::World& world = engine_.GetWorld();
     const eng::GameObject* nearest = nullptr;
     float nearestDistance = 1e9f;
     Vec3 swerve;
-    for (const auto& o : world.Objects()) {
-        if (!o->IsAlive() || !o->ActiveInHierarchy() || !IsOpponent(*o)) continue;
+    for (const GameObject* o : Live(opponents_)) {
+        if (!o->ActiveInHierarchy()) continue;
         const Vec3 to = Flat(o->transform.Position() - p);
         const float d = to.Length();
         if (d < nearestDistance) {
             nearestDistance = d;
-            nearest = o.get();
+            nearest = o;
         }
         // In the path ahead: lean away from it, harder the closer it is.
         if (d < SwerveDistance && eng::Dot(to.Normalized(), toGoal) > 0.5f) {
@@ -394,8 +415,9 @@ Autopilot::Intent Autopilot::WithTheBall(const GameObject& me) {
     const bool pressed = nearest && nearestDistance < PressedDistance &&
                          eng::Dot(Flat(nearest->transform.Position() - p).Normalized(), toGoal) > -0.3f;
     bool openTeammate = false;
-    for (const GameObject* mate : world.FindAllWithTag(tags::Player))
-        if (mate != &me && mate->transform.Position().x > p.x + OpenTeammateLead) openTeammate = true;
+    for (const GameObject* mate : Live(players_))
+        if (mate->ActiveInHierarchy() && mate != &me && mate->transform.Position().x > p.x + OpenTeammateLead)
+            openTeammate = true;
     if ((pressed && Chance(3.0f)) || (openTeammate && Chance(0.25f))) {
         if (Tap(Button::Pass)) {
             ++passes_;

@@ -4,8 +4,10 @@
 // match plays out. For demos and long simulated matches; it never calls the game's rules itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec3.h"
@@ -55,6 +57,17 @@ private:
         bool sprint = false;
     };
 
+    // Every live object of a kind, in creation order, active or not; sorted out of the world again
+    // only once objects have come or gone since.
+    struct Kind {
+        explicit Kind(bool (*test)(const eng::GameObject&)) : matches(test) {}
+        bool (*matches)(const eng::GameObject&);
+        size_t objectCount = SIZE_MAX;
+        uint64_t destroyCount = 0;
+        std::vector<eng::GameObject*> objects;
+    };
+    const std::vector<eng::GameObject*>& Live(Kind& kind);
+
     void Play(eng::GameObject& ball);
     Intent WithTheBall(const eng::GameObject& me);
     Intent WithoutTheBall(const eng::GameObject& me, const eng::GameObject& ball, const eng::GameObject* holder);
@@ -83,6 +96,7 @@ private:
 
     eng::Engine& engine_;
     std::mt19937 random_;
+    Kind balls_, players_, opponents_;
     // A human does not react at once: the stick follows a target picked a moment ago.
     float nextLook_ = 0;
     eng::Vec2 stick_;

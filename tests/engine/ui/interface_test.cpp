@@ -100,6 +100,24 @@ TEST_F(CoreInterface, TheTopmostButtonTakesThePress) {
     EXPECT_EQ(Count(lines, "press"), 0);
 }
 
+// The interface sorts its buttons out of its elements once and keeps them: what comes and goes
+// after frames have run must still be seen.
+TEST_F(CoreInterface, AButtonMadeOrDestroyedBetweenFramesIsSeenAtTheNextTouch) {
+    Tap({120, 600});
+    UIButton& over = world.CreateObject("over").AddComponent<UIButton>();
+    over.anchor = over.pivot = {0, 0};
+    over.offset = {100, 100};
+    over.size = {50, 50};
+    over.layer = 1;
+    over.onPress.AddListener([this] { lines.push_back("over"); });
+    world.CreateObject("text").AddComponent<UIText>();
+    Tap({120, 600});
+    world.Destroy(&over.Owner());
+    Tap({120, 600});
+    EXPECT_EQ(Count(lines, "over"), 1);
+    EXPECT_EQ(Count(lines, "press"), 2);
+}
+
 TEST_F(CoreInterface, ElementsScaleFromTheReferenceResolution) {
     // Twice the reference size in both directions: everything doubles.
     EXPECT_EQ(button.ScreenRect(2560, 1440), (Rect{200, 200, 400, 200}));
