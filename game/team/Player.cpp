@@ -2,9 +2,10 @@
 // runs by role, and the walk back to the set position while play is stopped.
 #include "game/team/Player.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/animation/Animation.h"
@@ -253,7 +254,8 @@ void Player::OnFrame() {
 
 void Player::ShowReadout(eng::UIText& readout, std::string_view label, float value, ShownReadout& shown) {
     // The same bits make the same text; it is written again only if something else changed it.
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     if (shown.valid && shown.valueBits == bits && readout.text == shown.text) return;
     readout.text = Readout(label, value);
     shown.valueBits = bits;
