@@ -46,10 +46,16 @@ constexpr int TotalGlyphs() {
 }
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
+    // Read at its own size: a face is kept for the whole run, and a vector grown a byte at a time
+    // would keep up to twice the file.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !out.empty();
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(out.data()), size);
+    return static_cast<std::streamoff>(in.gcount()) == size;
 }
 
 bool FileExists(const std::string& path) { return std::ifstream(path).good(); }
