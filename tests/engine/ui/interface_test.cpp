@@ -28,6 +28,16 @@ protected:
         engine.GetInput().FingerUp(0, at);
         engine.StepFrames(1);
     }
+    // A smaller button one layer up, over the main one's top-left corner; it says "over".
+    UIButton& AddButtonOver() {
+        UIButton& over = world.CreateObject("over").AddComponent<UIButton>();
+        over.anchor = over.pivot = {0, 0};
+        over.offset = {100, 100};
+        over.size = {50, 50};
+        over.layer = 1;
+        over.onPress.AddListener([this] { lines.push_back("over"); });
+        return over;
+    }
     UIButton& button = world.CreateObject("button").AddComponent<UIButton>();
 };
 
@@ -89,12 +99,7 @@ TEST_F(CoreInterface, AHiddenPanelOrAnInactiveButtonTakesNoPress) {
 }
 
 TEST_F(CoreInterface, TheTopmostButtonTakesThePress) {
-    UIButton& over = world.CreateObject("over").AddComponent<UIButton>();
-    over.anchor = over.pivot = {0, 0};
-    over.offset = {100, 100};
-    over.size = {50, 50};
-    over.layer = 1;
-    over.onPress.AddListener([this] { lines.push_back("over"); });
+    AddButtonOver();
     Tap({120, 600});
     EXPECT_EQ(Count(lines, "over"), 1);
     EXPECT_EQ(Count(lines, "press"), 0);
@@ -104,12 +109,7 @@ TEST_F(CoreInterface, TheTopmostButtonTakesThePress) {
 // after frames have run must still be seen.
 TEST_F(CoreInterface, AButtonMadeOrDestroyedBetweenFramesIsSeenAtTheNextTouch) {
     Tap({120, 600});
-    UIButton& over = world.CreateObject("over").AddComponent<UIButton>();
-    over.anchor = over.pivot = {0, 0};
-    over.offset = {100, 100};
-    over.size = {50, 50};
-    over.layer = 1;
-    over.onPress.AddListener([this] { lines.push_back("over"); });
+    UIButton& over = AddButtonOver();
     world.CreateObject("text").AddComponent<UIText>();
     Tap({120, 600});
     world.Destroy(&over.Owner());
