@@ -68,8 +68,19 @@ int BakeSize(float px) {
     return std::min(((p + 2) / 4) * 4, 256);
 }
 
+// The packer fills rows from the top, so a large size often leaves the lower half of its atlas
+// empty. Halving the height while every glyph and the blank row under it stays inside keeps the
+// texture a power of two, so each glyph's texture coordinates, and so every pixel drawn, stay
+// exactly as they were.
+void CropToUsedRows(const std::vector<stbtt_packedchar>& chars, std::vector<unsigned char>& pixels, int w, int& h) {
+    int used = 0;
+    for (const stbtt_packedchar& c : chars) used = std::max(used, static_cast<int>(c.y1) + 1);
+    while (h > 1 && used <= h / 2) h /= 2;
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+}
+
 // Packs every glyph of kRanges at `px` into one-channel `pixels` of w × h, starting from a guess
-// from the glyph count and doubling until everything fits.
+// from the glyph count and doubling until everything fits, then dropping unused rows.
 bool PackAtlas(const unsigned char* font, int px, std::vector<stbtt_packedchar>& chars,
                std::vector<unsigned char>& pixels, int& w, int& h) {
     const int n = TotalGlyphs();
@@ -98,7 +109,10 @@ bool PackAtlas(const unsigned char* font, int px, std::vector<stbtt_packedchar>&
             ok = ok && stbtt_PackFontRanges(&ctx, font, 0, &range, 1) != 0;
         }
         stbtt_PackEnd(&ctx);
-        if (ok) return true;
+        if (ok) {
+            CropToUsedRows(chars, pixels, w, h);
+            return true;
+        }
         if (h >= 4096) return false;
         if (h == w) h *= 2;
         else w *= 2;

@@ -243,7 +243,18 @@ struct PhysicsWorld::Impl {
     using Body = bullet::Body;
     using Shape = bullet::Shape;
 
-    btDefaultCollisionConfiguration config;
+    // A match has a few dozen touching pairs at most; the library's default pools hold 4,096
+    // contacts and pair handlers each, written through at start (4 MiB resident). Past the pool it
+    // allocates as usual.
+    static constexpr int PooledPairs = 256;
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = PooledPairs;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = PooledPairs;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration config{PoolSizes()};
     bullet::TriggerDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     bullet::GhostPairs ghostCallback{dispatcher};

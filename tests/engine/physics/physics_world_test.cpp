@@ -516,6 +516,32 @@ TEST(PhysicsWorldTest, StaticTriangleMeshStopsABall) {
 }
 
 // Everything the game does in a match, twice in fresh worlds: the runs agree to the bit.
+// The world pools room for a few hundred touching pairs; a heap of balls all inside each other
+// goes past that, and every pair still collides, is reported and is let go of.
+TEST(PhysicsWorldTest, MoreTouchingPairsThanThePoolHoldsAllCollide) {
+    PhysicsWorld w;
+    AddGround(w);
+    constexpr int Balls = 30;  // 435 pairs among the balls
+    std::vector<BodyId> balls;
+    for (int i = 0; i < Balls; ++i) {
+        const float k = static_cast<float>(i);
+        BodyDesc d = Ball({0.01f * k, 0.6f + 0.01f * k, 0.005f * k}, {}, 0.5f);
+        d.useGravity = true;
+        balls.push_back(w.Add(d));
+    }
+    w.Step(Tick);
+    EXPECT_GE(w.ContactEvents().size(), static_cast<size_t>(Balls * (Balls - 1) / 2));
+    for (int i = 0; i < 300; ++i) w.Step(Tick);
+    for (BodyId b : balls) {
+        const Vec3 p = w.Position(b);
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        EXPECT_GT(p.y, 0.4f) << "a ball sank into the ground";
+    }
+    for (size_t i = 1; i < balls.size(); ++i) w.Remove(balls[i]);
+    w.Step(Tick);
+    EXPECT_EQ(w.BodyCount(), 2u);
+}
+
 TEST(PhysicsWorldTest, TwoFreshWorldsGiveIdenticalResults) {
     auto run = [] {
         PhysicsWorld w;

@@ -3,6 +3,7 @@
 // Text reaches the baker decoded from UTF-8, broken bytes replaced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -180,6 +181,26 @@ TEST_F(FontTest, TheSystemFacesAreAccepted) {
     int width = 0, height = 0;
     ASSERT_TRUE(BakeAtlasInMemory(original, 24, pixels, width, height));
     EXPECT_EQ(pixels.size(), static_cast<size_t>(width) * static_cast<size_t>(height));
+}
+
+// An atlas sheds the empty rows under its glyphs in halves: it stays a power of two on both sides
+// (so every glyph's coordinates, and so every pixel drawn, are as they were) and its last row
+// stays blank, as the row under each glyph is when text is filtered.
+TEST_F(FontTest, AnAtlasKeepsOnlyTheRowsItsGlyphsUse) {
+    ASSERT_GT(original.size(), 12u) << "DejaVuSans.ttf not found (set KICKABOUT_FONT_DIR)";
+    struct Size {
+        int px, width, height;
+    };
+    for (const Size& s : {Size{24, 512, 256}, Size{46, 1024, 512}, Size{72, 1024, 1024}}) {
+        std::vector<unsigned char> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(BakeAtlasInMemory(original, s.px, pixels, width, height)) << s.px;
+        EXPECT_EQ(width, s.width) << s.px;
+        EXPECT_EQ(height, s.height) << s.px;
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(width) * static_cast<size_t>(height));
+        const auto lastRow = pixels.end() - width;
+        EXPECT_TRUE(std::all_of(lastRow, pixels.end(), [](unsigned char p) { return p == 0; })) << s.px;
+    }
 }
 
 TEST_F(FontTest, ADamagedBoldFaceFallsBackToTheRegularOneWithOneLine) {
