@@ -218,6 +218,11 @@ struct LitProgram {
     LitUniforms u{};
     uint64_t viewSet = 0;
     bool failed = false;
+    // The material uniforms this program last took, within the view `materialSet` names.
+    uint64_t materialSet = 0;
+    Color color;
+    Vec2 uvOffset, uvScale;
+    int lit = -1;
 
     // False, with the reason, when the variant does not build; it is then tried no more.
     bool Build(std::string& error) {
@@ -367,6 +372,10 @@ struct SceneDrawer::Impl {
     // Counts the views drawn, so that each program is given a view's uniforms once.
     uint64_t viewSerial = 0;
     const LitProgram* current = nullptr;
+    // The texture on unit 0 and the culling as this pass last set them; anything else that draws
+    // in between forgets them.
+    unsigned boundTexture = 0;
+    int culling = -1;
     unsigned blobVao = 0, blobQuad = 0;
     // Every camera's discs of a frame, one after the other.
     StreamBuffer blobInstances;
@@ -417,20 +426,39 @@ struct SceneDrawer::Impl {
         const Material& mat = m ? *m : plain;
         const unsigned tex = cache.GetTexture(mat.texture, stats);
         if (tex) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, tex);
+            if (tex != boundTexture) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, tex);
+                boundTexture = tex;
+            }
             variant |= Textured;
         }
-        const LitUniforms& u = Use(variants[variant], v);
+        LitProgram& p = variants[variant];
+        const LitUniforms& u = Use(p, v);
+        const bool known = p.materialSet == viewSerial;
+        p.materialSet = viewSerial;
         const Color c{mat.color.r * tint.r, mat.color.g * tint.g, mat.color.b * tint.b, mat.color.a * tint.a};
-        glUniform4f(u.color, c.r, c.g, c.b, c.a);
-        if (tex) {
+        if (!known || !(c == p.color)) {
+            glUniform4f(u.color, c.r, c.g, c.b, c.a);
+            p.color = c;
+        }
+        if (tex && (!known || !(mat.textureOffset == p.uvOffset) || !(mat.textureScale == p.uvScale))) {
             glUniform2f(u.uvOffset, mat.textureOffset.x, mat.textureOffset.y);
             glUniform2f(u.uvScale, mat.textureScale.x, mat.textureScale.y);
+            p.uvOffset = mat.textureOffset;
+            p.uvScale = mat.textureScale;
         }
-        glUniform1i(u.lit, mat.unlit ? 0 : 1);
-        if (mat.doubleSided) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
+        const int lit = mat.unlit ? 0 : 1;
+        if (!known || lit != p.lit) {
+            glUniform1i(u.lit, lit);
+            p.lit = lit;
+        }
+        const int cull = mat.doubleSided ? 0 : 1;
+        if (cull != culling) {
+            if (cull) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+            culling = cull;
+        }
         return u;
     }
 
@@ -626,6 +654,7 @@ struct SceneDrawer::Impl {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -2);
         glDisable(GL_CULL_FACE);
+        culling = 0;
 
         DrawFlatShadows(v, stats);
         DrawBlobShadows(world, v, stats);
@@ -795,6 +824,8 @@ void SceneDrawer::Draw(const Camera& camera, const World& world, int width, int 
     // Every program takes this view's uniforms again when it is first used for it.
     ++m.viewSerial;
     m.current = nullptr;
+    m.boundTexture = 0;
+    m.culling = -1;
     m.GatherVisible(world, view, cache, stats);
     m.BeginOpaque();
     // The crowds first: their figures hide much of the stands' textured seats behind them. Some
