@@ -515,7 +515,6 @@ TEST(PhysicsWorldTest, StaticTriangleMeshStopsABall) {
     EXPECT_NEAR(hit->distance, 5.0f, 1e-3f);
 }
 
-// Everything the game does in a match, twice in fresh worlds: the runs agree to the bit.
 // The world pools room for a few hundred touching pairs; a heap of balls all inside each other
 // goes past that, and every pair still collides, is reported and is let go of.
 TEST(PhysicsWorldTest, MoreTouchingPairsThanThePoolHoldsAllCollide) {
@@ -542,6 +541,7 @@ TEST(PhysicsWorldTest, MoreTouchingPairsThanThePoolHoldsAllCollide) {
     EXPECT_EQ(w.BodyCount(), 2u);
 }
 
+// Everything the game does in a match, twice in fresh worlds: the runs agree to the bit.
 TEST(PhysicsWorldTest, TwoFreshWorldsGiveIdenticalResults) {
     auto run = [] {
         PhysicsWorld w;
