@@ -338,7 +338,7 @@ void PhysicsWorld::SetShapePose(BodyId id, int shape, const Vec3& center, const 
     s.desc.center = center;
     s.desc.rotation = rotation;
     s.local = ToBt(center, rotation);
-    s.turnKnown = false;
+    s.onBody.Forget();
     if (s.ghost) {
         s.PlaceGhost(bodyPose * s.local);
     } else if (b->compound && s.child >= 0) {
@@ -347,7 +347,7 @@ void PhysicsWorld::SetShapePose(BodyId id, int shape, const Vec3& center, const 
         w.dispatcher.ForgetObject(*b->rigid);
     } else if (b->rigid && b->singleSolid == shape) {
         b->offset = s.local;
-        b->turnKnown = false;
+        b->target.Forget();
         btTransform t = bodyPose * b->offset;
         b->rigid->setWorldTransform(t);
         b->rigid->setInterpolationWorldTransform(t);

@@ -144,6 +144,28 @@ struct GhostPairs final : btGhostPairCallback {
     TriggerDispatcher& dispatcher;
 };
 
+// frame * offset for a frame that moves more often than it turns: while the frame's turn stays
+// bit for bit, only the origin changes, so the turned part of the product is kept. The same
+// operations as btTransform's own product, so the result is the same to the bit.
+struct TurnedOffset {
+    bool known = false;
+    btMatrix3x3 from, basis;
+    btVector3 shift{0, 0, 0};
+
+    // Whether the turn was new (and the kept part worked out again).
+    bool Follow(const btMatrix3x3& turn, const btTransform& offset) {
+        if (known && SameBits(from, turn)) return false;
+        from = turn;
+        basis = turn * offset.getBasis();
+        shift = offset.getOrigin().dot3(turn[0], turn[1], turn[2]);
+        known = true;
+        return true;
+    }
+    btTransform At(const btVector3& origin) const { return btTransform(basis, shift + origin); }
+    // Whenever the offset changes.
+    void Forget() { known = false; }
+};
+
 struct Shape {
     ShapeDesc desc;
     btTransform local;                                // shape frame within the body frame
@@ -162,22 +184,12 @@ struct Shape {
         const btMatrix3x3 r = world.getBasis().absolute();
         worldHalfExtents.setValue(r[0].dot(he), r[1].dot(he), r[2].dot(he));
     }
-    // Places the ghost at body * local. A body that moves without turning changes only the
-    // origin, so the turned part of the product (and the extents, which follow the turn alone)
-    // is kept for as long as the body's turn stays bit for bit. Cleared whenever `local` changes.
-    bool turnKnown = false;
-    btMatrix3x3 turnFrom;
-    btVector3 turnShift{0, 0, 0};
+    // Places the ghost at body * local; the extents follow the turn alone, so they are worked
+    // out again only when it changes. Forgotten whenever `local` changes.
+    TurnedOffset onBody;
     void PlaceGhostOn(const btTransform& body) {
-        const btMatrix3x3& turn = body.getBasis();
-        if (turnKnown && SameBits(turnFrom, turn)) {
-            ghost->setWorldTransform(btTransform(ghost->getWorldTransform().getBasis(), turnShift + body.getOrigin()));
-            return;
-        }
-        turnFrom = turn;
-        turnShift = local.getOrigin().dot3(turn[0], turn[1], turn[2]);
-        turnKnown = true;
-        PlaceGhost(btTransform(turn * local.getBasis(), turnShift + body.getOrigin()));
+        if (onBody.Follow(body.getBasis(), local)) PlaceGhost(onBody.At(body.getOrigin()));
+        else ghost->setWorldTransform(onBody.At(body.getOrigin()));
     }
 };
 
@@ -216,21 +228,12 @@ struct Body {
     // Sphere centres at the start of the current sub-step, per shape (swept trigger test).
     std::vector<btVector3> sweepStart;
 
-    // Kinematic: pose * offset, for the motion state. Within a tick that keeps its turn only the
-    // origin moves, so the turned part of the product is kept for as long as the turn (bit for
-    // bit) and the offset stay. Cleared by anything that changes the offset.
-    bool turnKnown = false;
-    btMatrix3x3 turnFrom, turnBasis;
-    btVector3 turnShift{0, 0, 0};
+    // Kinematic: pose * offset, for the motion state. Forgotten by anything that changes the
+    // offset.
+    TurnedOffset target;
     btTransform RigidTarget() {
-        const btMatrix3x3& turn = pose.getBasis();
-        if (!turnKnown || !SameBits(turnFrom, turn)) {
-            turnFrom = turn;
-            turnBasis = turn * offset.getBasis();
-            turnShift = offset.getOrigin().dot3(turn[0], turn[1], turn[2]);
-            turnKnown = true;
-        }
-        return btTransform(turnBasis, turnShift + pose.getOrigin());
+        target.Follow(pose.getBasis(), offset);
+        return target.At(pose.getOrigin());
     }
 
     bool IsDynamic() const { return kind == BodyKind::Dynamic && rigid; }
