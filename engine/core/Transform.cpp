@@ -63,12 +63,6 @@ void Transform::SetLocalScale(const Vec3& s) {
     Touch();
 }
 
-Vec3 Transform::LossyScale() const {
-    if (!parent_) return localScale_;
-    Refresh();
-    return worldScale_;
-}
-
 void Transform::Translate(const Vec3& delta, Space space) {
     SetPosition(Position() + (space == Space::Self ? Rotation() * delta : delta));
 }

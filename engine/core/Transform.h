@@ -48,7 +48,11 @@ public:
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vec3& s);
     // Product of the scales up the hierarchy (no shear).
-    Vec3 LossyScale() const;
+    Vec3 LossyScale() const {
+        if (!parent_) return localScale_;
+        if (worldStale_) Refresh();
+        return worldScale_;
+    }
 
     Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
     Vec3 Right() const { return Rotation() * Vec3::Right(); }

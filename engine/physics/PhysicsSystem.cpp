@@ -43,9 +43,6 @@ bool InScene(const Collider& c) {
     return c.IsAlive() && c.enabled && c.Owner().IsAlive() && c.Owner().ActiveInHierarchy();
 }
 
-// LossyScale's answer, read in place for a transform without a parent.
-Vec3 ScaleOf(const Transform& t) { return t.Parent() ? t.LossyScale() : t.LocalScale(); }
-
 // The shape of a collider in its group's body frame. Mesh data is copied only when asked.
 ShapeDesc Describe(const Collider& c, const GameObject& root, bool withMesh) {
     ShapeDesc d;
@@ -348,7 +345,7 @@ struct PhysicsSystem::Impl {
             if (!in.SameFields(*c)) return false;
             const Transform& own = c->Owner().transform;
             if (in.onRoot) {
-                if (!poseKept && !(ScaleOf(own) == in.scale)) return false;
+                if (!poseKept && !(own.LossyScale() == in.scale)) return false;
                 continue;
             }
             for (const Transform* t = &own; t; t = t->Parent(), ++link)
