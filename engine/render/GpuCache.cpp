@@ -76,6 +76,7 @@ void GpuCache::Release() {
     textures_.clear();
     if (white_) glDeleteTextures(1, &white_);
     white_ = 0;
+    sizes_.clear();
 }
 
 void GpuCache::BeginFrame() {
@@ -95,6 +96,7 @@ void GpuCache::BeginFrame() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastFrame > kUnusedFrames) {
             glDeleteTextures(1, &it->second.id);
+            sizes_.erase(it->second.id);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -217,6 +219,7 @@ unsigned GpuCache::GetTexture(std::string_view name, RenderStats& stats) {
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     e.version = lib.version;
+    sizes_[e.id] = {lib.image->width, lib.image->height};
     ++stats.uploads;
     TextureLibrary::LetGoOfPixels(name);
     return e.id;
@@ -229,8 +232,17 @@ unsigned GpuCache::White() {
         glBindTexture(GL_TEXTURE_2D, white_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
         glGenerateMipmap(GL_TEXTURE_2D);
+        sizes_[white_] = {1, 1};
     }
     return white_;
+}
+
+bool GpuCache::TextureSize(unsigned id, int& width, int& height) const {
+    const auto it = sizes_.find(id);
+    if (it == sizes_.end()) return false;
+    width = it->second.first;
+    height = it->second.second;
+    return true;
 }
 
 }  // namespace eng

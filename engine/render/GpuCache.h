@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/math/Vec3.h"
 
@@ -40,6 +41,9 @@ public:
     const MeshEntry* GetMesh(const Mesh& mesh, RenderStats& stats);
     // The texture of that library name, or 0 when there is none.
     unsigned GetTexture(std::string_view name, RenderStats& stats);
+    // The size of a texture GetTexture (or White) handed out, as uploaded; false for other ids.
+    // Asked instead of the library, whose pixels may be gone once they are uploaded.
+    bool TextureSize(unsigned id, int& width, int& height) const;
     // A 1 x 1 white texture for untextured drawing.
     unsigned White();
 
@@ -56,6 +60,8 @@ private:
     };
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
     std::unordered_map<std::string, TextureEntry> textures_;
+    // Width and height of every live texture, by id.
+    std::unordered_map<unsigned, std::pair<int, int>> sizes_;
     unsigned white_ = 0;
     uint64_t frame_ = 0;
 };

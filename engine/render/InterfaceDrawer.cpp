@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/core/EngineContext.h"
@@ -108,15 +106,16 @@ struct InterfaceDrawer::Impl {
     std::vector<Vertex> vertices;
     unsigned texture = 0;
     int mode = 0;
-    // The size of every picture Texture() has handed out, by id: a picture drawn at least as
-    // large as it is needs no mip-maps, and plain linear filtering (the same pixels, as the GL
-    // magnifies with it anyway) costs half as much on a software GL.
-    std::unordered_map<unsigned, std::pair<int, int>> sizes;
     RenderStats* stats = nullptr;
+    // Knows each picture's size: one drawn at least as large as it is needs no mip-maps, and
+    // plain linear filtering (the same pixels, as the GL magnifies with it anyway) costs half as
+    // much on a software GL.
+    const GpuCache* gpu = nullptr;
     std::set<std::string, std::less<>> reported;
     TextLayout layout;
 
-    void Begin(int w, int h, RenderStats& s) {
+    void Begin(int w, int h, const GpuCache& c, RenderStats& s) {
+        gpu = &c;
         stats = &s;
         glViewport(0, 0, w, h);
         glDisable(GL_DEPTH_TEST);
@@ -179,9 +178,9 @@ struct InterfaceDrawer::Impl {
             const float x0 = std::round(r.x), y0 = std::round(r.y);
             const float x1 = std::round(r.x + r.width), y1 = std::round(r.y + r.height);
             p[0] = {x0, y0}, p[1] = {x1, y0}, p[2] = {x1, y1}, p[3] = {x0, y1};
-            const auto size = sizes.find(tex);
-            const bool unshrunk = size != sizes.end() && std::fabs(x1 - x0) >= static_cast<float>(size->second.first) &&
-                                  std::fabs(y1 - y0) >= static_cast<float>(size->second.second);
+            int tw = 0, th = 0;
+            const bool unshrunk = gpu->TextureSize(tex, tw, th) && std::fabs(x1 - x0) >= static_cast<float>(tw) &&
+                                  std::fabs(y1 - y0) >= static_cast<float>(th);
             Use(tex, unshrunk ? kUnshrunkImage : kImage);
         } else {
             Use(tex, kImage);
@@ -213,13 +212,6 @@ struct InterfaceDrawer::Impl {
     unsigned Texture(const std::string& name, GpuCache& cache) {
         unsigned t = cache.GetTexture(name, *stats);
         if (!t && reported.insert(name).second) Log::Error("Interface: no texture named \"" + name + "\"");
-        if (const Image* img = t ? TextureLibrary::Find(name) : nullptr) sizes[t] = {img->width, img->height};
-        return t;
-    }
-    // The plain white picture of untextured rectangles.
-    unsigned White(GpuCache& cache) {
-        const unsigned t = cache.White();
-        sizes[t] = {1, 1};
         return t;
     }
 };
@@ -279,7 +271,7 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
     World& world = engine.GetWorld();
     const float scale = ui.Scale(w, h);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    m.Begin(w, h, stats);
+    m.Begin(w, h, cache, stats);
 
     // Overlays: placed in viewport units by their object, stacked by its z, under everything else.
     struct Overlay {
@@ -299,7 +291,7 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
         const Vec2 at{p.x * fw, (1 - p.y) * fh};
         if (o.texture) {
             // Centred on its point.
-            const unsigned tex = o.texture->texture.empty() ? m.White(cache) : m.Texture(o.texture->texture, cache);
+            const unsigned tex = o.texture->texture.empty() ? cache.White() : m.Texture(o.texture->texture, cache);
             if (!tex) continue;
             const float sw = o.texture->size.x * scale, sh = o.texture->size.y * scale;
             m.Rectangle({at.x - sw / 2, at.y - sh / 2, sw, sh}, tex, o.texture->color);
@@ -341,7 +333,7 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
                 if (const auto* img = dynamic_cast<const UIImage*>(e)) {
                     // A sprite that does not exist shows as its plain rectangle, so the gap is visible.
                     unsigned tex = img->sprite.empty() ? 0 : m.Texture(img->sprite, cache);
-                    m.Rectangle(r, tex ? tex : m.White(cache), img->color);
+                    m.Rectangle(r, tex ? tex : cache.White(), img->color);
                 } else if (const auto* txt = dynamic_cast<const UIText*>(e)) {
                     m.Text(fonts, txt->text, txt->fontSize * scale, txt->bold, r, txt->align, true, txt->color);
                 }
@@ -362,7 +354,7 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
                 const Rect r = static_cast<const UIButton*>(item.what)->ScreenRect(w, h);
                 const float gap = kFocusGap * scale, t = std::max(1.0f, kFocusThickness * scale);
                 const Rect o{r.x - gap - t, r.y - gap - t, r.width + 2 * (gap + t), r.height + 2 * (gap + t)};
-                const unsigned white = m.White(cache);
+                const unsigned white = cache.White();
                 m.Rectangle({o.x, o.y, o.width, t}, white, kFocusColor);
                 m.Rectangle({o.x, o.y + o.height - t, o.width, t}, white, kFocusColor);
                 m.Rectangle({o.x, o.y + t, t, o.height - 2 * t}, white, kFocusColor);
@@ -372,7 +364,7 @@ void InterfaceDrawer::Draw(EngineContext& engine, int w, int h, GpuCache& cache,
             case Kind::Toast: {
                 const Rect r{fw / 2 - kToastSize.x * scale / 2, fh - (kToastFromBottom + kToastSize.y) * scale,
                              kToastSize.x * scale, kToastSize.y * scale};
-                m.Rectangle(r, m.White(cache), kToastBack);
+                m.Rectangle(r, cache.White(), kToastBack);
                 m.Text(fonts, *static_cast<const std::string*>(item.what), kToastFont * scale, false, r,
                        TextAlign::MiddleCenter, false, Color{1, 1, 1, 1});
                 break;

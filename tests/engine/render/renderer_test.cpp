@@ -273,6 +273,26 @@ TEST_F(RenderPicture, APictureKeepsItsTexelsAtItsSizeAndBlendsThemWhenDrawnSmall
     EXPECT_NE(img.GetPixel(160, 180).g, img.GetPixel(161, 180).g);
 }
 
+// An interface picture painted by a factory is painted once, however many frames draw it: the
+// drawer asks the GPU copy for its size, not the library, whose pixels go after the upload.
+TEST_F(RenderPicture, AnInterfacePictureIsPaintedOnceForEveryFrameThatDrawsIt) {
+    int paints = 0;
+    TextureLibrary::AddFactory("badge", [&] {
+        ++paints;
+        return Image(32, 32, {0, 0, 1, 1});
+    });
+    GameObject& o = engine.GetWorld().CreateObject("badge");
+    o.transform.SetPosition({0.5f, 0.5f, 0});
+    auto& overlay = o.AddComponent<OverlayTexture>();
+    overlay.texture = "badge";
+    overlay.size = {64, 64};
+    for (int frame = 0; frame < 3; ++frame) {
+        const Image img = Frame();
+        EXPECT_GT(img.GetPixel(320, 180).b, 0.98f) << frame;
+    }
+    EXPECT_EQ(paints, 1);
+}
+
 int InkInside(const Image& img, const Rect& r) {
     int ink = 0;
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
